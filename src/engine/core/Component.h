@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+class OpTable;
+struct OpArg;
+
+// Behaviour attached to an entity. The runtime calls the hooks in this order:
+// onWake (once, when the entity is first active) → onEnable → onStart (once, before the first
+// onFrame) → onFixedStep / onFrame / onLateFrame → onDisable → onDestroy (at the end of the frame
+// in which destruction was requested).
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    Entity& entity() const { return *entity_; }
+    Transform& transform() const { return entity_->transform(); }
+    Runtime& runtime() const { return entity_->runtime(); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enableCalled_; }
+
+    // Routines: a C++20 coroutine stepped by the frame loop. It stops when the entity is
+    // deactivated or destroyed.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Delayed call of a named operation (see operations()).
+    void invoke(const std::string& operation, double delaySeconds);
+    void cancelInvoke(const std::string& operation = {});
+    bool isInvoking(const std::string& operation = {}) const;
+
+    // Named operations of this class, for delayed calls, clip events and scene-bound buttons.
+    virtual const OpTable* operations() const { return nullptr; }
+    bool call(std::string_view operation, const OpArg& arg);
+    bool call(std::string_view operation);
+
+    virtual void onWake() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onFixedStep() {}
+    virtual void onFrame() {}
+    virtual void onLateFrame() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+
+private:
+    friend class Entity;
+    friend class Runtime;
+    Entity* entity_ = nullptr;
+    bool enabled_ = true;
+    bool woken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    bool destroyRequested_ = false;
+    std::size_t activeIndex_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace engine

@@ -1,0 +1,408 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/MemorySettingsStore.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+namespace event_detail {
+void reportStaleSubscriber() { Log::error("A destroyed component is still subscribed to an event"); }
+}  // namespace event_detail
+
+Runtime::Runtime() : settings_(std::make_unique<MemorySettingsStore>()), previous_(g_current) { g_current = this; }
+
+Runtime::~Runtime() {
+    // Tear everything down while this runtime is still current, so hooks can reach it.
+    for (auto& e : entities_)
+        if (!e->parent()) teardown(*e);
+    scheduler_.clear();
+    entities_.clear();
+    modules_.clear();
+    g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+    if (!g_current) throw std::logic_error("no engine runtime is running");
+    return *g_current;
+}
+
+bool Runtime::hasCurrent() { return g_current != nullptr; }
+
+void Runtime::emit(const std::string& event, std::initializer_list<TraceField> fields) {
+    if (trace_.active()) trace_.emit(time_.time, event, fields);
+}
+
+void Runtime::emit(const std::string& event, const std::vector<TraceField>& fields) {
+    if (trace_.active()) trace_.emit(time_.time, event, fields);
+}
+
+// ---------------------------------------------------------------- objects
+
+Entity& Runtime::create(std::string name, Entity* parent) {
+    const int scene = parent ? parent->scene() : activeScene_;
+    entities_.push_back(std::make_unique<Entity>(*this, std::move(name), scene));
+    Entity& e = *entities_.back();
+    if (parent) e.setParent(parent, false);
+    if (loading_) loadingEntities_.push_back(&e);
+    return e;
+}
+
+void Runtime::attached(Component& c) {
+    if (loading_) return;  // woken when the scene build completes
+    if (c.entity().activeInHierarchy()) {
+        wake(c);
+        enable(c);
+    }
+}
+
+void Runtime::wake(Component& c) {
+    if (c.woken_ || c.destroyRequested_) return;
+    c.woken_ = true;
+    c.onWake();
+}
+
+void Runtime::enable(Component& c) {
+    if (c.enableCalled_ || !c.enabled_ || !c.woken_ || c.destroyRequested_) return;
+    if (!c.entity().activeInHierarchy()) return;
+    c.enableCalled_ = true;
+    c.activeIndex_ = active_.size();
+    active_.push_back(&c);
+    if (!c.started_) startPending_.emplace_back(&c);
+    c.onEnable();
+}
+
+void Runtime::disable(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    if (c.activeIndex_ < active_.size() && active_[c.activeIndex_] == &c) active_[c.activeIndex_] = nullptr;
+    c.activeIndex_ = static_cast<std::size_t>(-1);
+    c.onDisable();
+}
+
+void Runtime::activateTree(Entity& e) {
+    if (!e.activeSelf()) return;
+    // Index loops: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < e.components_.size(); ++i) {
+        Component& c = *e.components_[i];
+        wake(c);
+        if (!e.activeInHierarchy()) return;  // a hook deactivated us
+        enable(c);
+    }
+    for (std::size_t i = 0; i < e.children_.size(); ++i) activateTree(*e.children_[i]);
+}
+
+void Runtime::deactivateTree(Entity& e) {
+    for (std::size_t i = 0; i < e.components_.size(); ++i) {
+        Component& c = *e.components_[i];
+        scheduler_.stopAll(c);
+        disable(c);
+    }
+    for (std::size_t i = 0; i < e.children_.size(); ++i)
+        if (e.children_[i]->activeSelf()) deactivateTree(*e.children_[i]);
+}
+
+void Runtime::destroy(Entity& entity) {
+    if (entity.destroyRequested_) return;
+    std::vector<Entity*> stack{&entity};
+    while (!stack.empty()) {
+        Entity* e = stack.back();
+        stack.pop_back();
+        e->destroyRequested_ = true;
+        for (Entity* c : e->children_) stack.push_back(c);
+    }
+    destroyEntities_.emplace_back(&entity);
+}
+
+void Runtime::destroy(Component& component) {
+    if (component.destroyRequested_) return;
+    destroyComponents_.emplace_back(&component);
+    component.destroyRequested_ = true;
+}
+
+void Runtime::markPersistent(Entity& entity) {
+    Entity* root = &entity;
+    while (root->parent()) root = root->parent();
+    std::vector<Entity*> stack{root};
+    while (!stack.empty()) {
+        Entity* e = stack.back();
+        stack.pop_back();
+        e->scene_ = kPersistentScene;
+        for (Entity* c : e->children_) stack.push_back(c);
+    }
+}
+
+Entity* Runtime::findEntity(const std::string& name) const {
+    for (auto& e : entities_)
+        if (!e->destroyRequested() && e->activeInHierarchy() && e->name() == name) return e.get();
+    return nullptr;
+}
+
+Entity* Runtime::findEntityWithTag(const std::string& tag) const {
+    for (auto& e : entities_)
+        if (!e->destroyRequested() && e->activeInHierarchy() && e->tag() == tag) return e.get();
+    return nullptr;
+}
+
+void Runtime::teardown(Entity& e) {
+    // Children first are not required; a parent's disable runs before its children's, as on deactivation.
+    for (std::size_t i = 0; i < e.components_.size(); ++i) {
+        Component& c = *e.components_[i];
+        scheduler_.stopAll(c);
+        disable(c);
+    }
+    for (std::size_t i = 0; i < e.components_.size(); ++i) {
+        Component& c = *e.components_[i];
+        if (c.woken_) {
+            c.woken_ = false;
+            c.onDestroy();
+        }
+    }
+    for (std::size_t i = 0; i < e.children_.size(); ++i) teardown(*e.children_[i]);
+}
+
+void Runtime::eraseEntity(Entity* e) {
+    // Delete the subtree, leaves first, and drop it from the entity list.
+    std::vector<Entity*> doomed;
+    std::vector<Entity*> stack{e};
+    while (!stack.empty()) {
+        Entity* x = stack.back();
+        stack.pop_back();
+        doomed.push_back(x);
+        for (Entity* c : x->children_) stack.push_back(c);
+    }
+    if (e->parent_) {
+        auto& sib = e->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), e), sib.end());
+        e->parent_ = nullptr;
+    }
+    std::sort(doomed.begin(), doomed.end());
+    entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
+                                   [&](const std::unique_ptr<Entity>& p) {
+                                       return std::binary_search(doomed.begin(), doomed.end(), p.get());
+                                   }),
+                    entities_.end());
+}
+
+// ---------------------------------------------------------------- scenes
+
+int Runtime::addScene(std::string name, SceneBuilder builder) {
+    scenes_.push_back(SceneDef{std::move(name), std::move(builder)});
+    return static_cast<int>(scenes_.size()) - 1;
+}
+
+int Runtime::sceneIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& Runtime::sceneName(int index) const {
+    static const std::string none;
+    return index >= 0 && index < sceneCount() ? scenes_[static_cast<std::size_t>(index)].name : none;
+}
+
+const std::string& Runtime::activeSceneName() const { return sceneName(activeScene_); }
+
+bool Runtime::loadScene(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::error("Scene with build index " + std::to_string(index) + " is not in the build list");
+        return false;
+    }
+    pendingLoad_ = index;
+    pendingAsync_ = false;
+    pendingOp_.reset();
+    return true;
+}
+
+bool Runtime::loadScene(const std::string& name) {
+    const int index = sceneIndex(name);
+    if (index < 0) {
+        Log::error("Scene '" + name + "' is not in the build list");
+        return false;
+    }
+    return loadScene(index);
+}
+
+std::shared_ptr<SceneLoad> Runtime::loadSceneAsync(int index) {
+    auto op = std::make_shared<SceneLoad>();
+    if (!loadScene(index)) {
+        op->isDone = true;
+        return op;
+    }
+    pendingAsync_ = true;
+    pendingFrame_ = time_.frame;
+    pendingOp_ = op;
+    return op;
+}
+
+std::shared_ptr<SceneLoad> Runtime::loadSceneAsync(const std::string& name) {
+    const int index = sceneIndex(name);
+    if (index < 0) {
+        Log::error("Scene '" + name + "' is not in the build list");
+        auto op = std::make_shared<SceneLoad>();
+        op->isDone = true;
+        return op;
+    }
+    return loadSceneAsync(index);
+}
+
+void Runtime::processSceneLoad() {
+    const int index = pendingLoad_;
+    std::shared_ptr<SceneLoad> op = std::move(pendingOp_);
+    pendingLoad_ = -1;
+    pendingOp_.reset();
+
+    // Unload everything that is not persistent.
+    std::vector<Entity*> roots;
+    for (auto& e : entities_)
+        if (!e->parent() && e->scene() != kPersistentScene) roots.push_back(e.get());
+    for (Entity* r : roots) {
+        destroy(*r);
+        teardown(*r);
+    }
+    for (Entity* r : roots) eraseEntity(r);
+    destroyEntities_.clear();
+    for (auto& m : modules_) m->onSceneUnloaded(*this);
+
+    // Build the new scene; its components wake and enable once every object exists.
+    activeScene_ = index;
+    loading_ = true;
+    loadingEntities_.clear();
+    scenes_[static_cast<std::size_t>(index)].builder(*this);
+    loading_ = false;
+    std::vector<Handle<Entity>> built(loadingEntities_.begin(), loadingEntities_.end());
+    loadingEntities_.clear();
+    for (auto& h : built) {
+        Entity* e = h.get();
+        if (!e || e->destroyRequested() || !e->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < e->components_.size(); ++i) {
+            Component& c = *e->components_[i];
+            wake(c);
+            enable(c);
+        }
+    }
+    if (op) {
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
+    emit("sceneLoaded", {{"scene", scenes_[static_cast<std::size_t>(index)].name}, {"index", index}});
+    sceneLoaded.raise(scenes_[static_cast<std::size_t>(index)].name, index);
+}
+
+// ---------------------------------------------------------------- loop
+
+template <class Fn>
+void Runtime::forEachActive(Fn fn) {
+    const std::size_t count = active_.size();  // components enabled during the pass wait for the next
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = active_[i]) fn(*c);
+    // Compact away removed slots.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        if (Component* c = active_[i]) {
+            c->activeIndex_ = out;
+            active_[out++] = c;
+        }
+    }
+    active_.resize(out);
+}
+
+void Runtime::runStarts() {
+    while (!startPending_.empty()) {
+        auto batch = std::move(startPending_);
+        startPending_.clear();
+        for (auto& h : batch) {
+            Component* c = h.get();
+            if (!c || c->started_ || !c->enableCalled_) {
+                if (c && !c->started_ && !c->enableCalled_) continue;  // started when enabled again
+                continue;
+            }
+            c->started_ = true;
+            c->onStart();
+        }
+    }
+}
+
+std::size_t Runtime::activeComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [](Component* c) { return c; }));
+}
+
+void Runtime::frame(double realDelta) {
+    realDelta = std::max(0.0, realDelta);
+    ++time_.frame;
+    time_.realDelta = realDelta;
+    time_.realTime += realDelta;
+    const double scaled = std::min(realDelta, time_.maxFrameDelta) * time_.timeScale;
+
+    input_.beginFrame(time_.realTime);
+    dispatcher_.drain();
+    runStarts();
+
+    // Fixed steps from an accumulator of scaled time.
+    accumulator_ += scaled;
+    const double frameStart = time_.time;
+    while (accumulator_ + 1e-9 >= time_.fixedDelta && time_.fixedDelta > 0) {
+        accumulator_ -= time_.fixedDelta;
+        time_.inFixedStep = true;
+        time_.delta = time_.fixedDelta;
+        forEachActive([](Component& c) { c.onFixedStep(); });
+        for (auto& m : modules_) m->onFixedStep(*this, time_.fixedDelta);
+        time_.inFixedStep = false;
+    }
+    time_.time = frameStart + scaled;
+    time_.delta = scaled;
+
+    runStarts();
+    forEachActive([](Component& c) { c.onFrame(); });
+    scheduler_.step(time_);
+    for (auto& m : modules_) m->onFrame(*this, scaled);
+    forEachActive([](Component& c) { c.onLateFrame(); });
+    for (auto& m : modules_) m->onLateFrame(*this, scaled);
+    for (auto& m : modules_) m->onRender(*this);
+    endOfFrame();
+}
+
+void Runtime::endOfFrame() {
+    // Components first, then entities; destruction hooks may ask for more destruction, so loop.
+    while (!destroyComponents_.empty() || !destroyEntities_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : comps) {
+            Component* c = h.get();
+            if (!c) continue;
+            scheduler_.stopAll(*c);
+            disable(*c);
+            if (c->woken_) {
+                c->woken_ = false;
+                c->onDestroy();
+            }
+            auto& list = c->entity().components_;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                       list.end());
+        }
+        auto ents = std::move(destroyEntities_);
+        destroyEntities_.clear();
+        for (auto& h : ents) {
+            if (Entity* e = h.get()) teardown(*e);
+        }
+        for (auto& h : ents) {
+            if (Entity* e = h.get()) eraseEntity(e);
+        }
+    }
+    if (pendingLoad_ >= 0 && (!pendingAsync_ || time_.frame > pendingFrame_)) processSceneLoad();
+}
+
+void Runtime::runFor(double seconds, double frameDelta) {
+    const double end = time_.realTime + seconds - 1e-9;
+    while (time_.realTime < end && !app_.quitRequested()) frame(frameDelta);
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Event.h"
+#include "engine/core/Module.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Dispatcher.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/Trace.h"
+
+namespace engine {
+
+// Progress of an asynchronous scene load.
+struct SceneLoad {
+    bool isDone = false;
+    float progress = 0.0f;
+};
+
+using SceneBuilder = std::function<void(Runtime&)>;
+
+// The component runtime: owns every entity, the scenes, the clocks, the scheduler, the engine
+// modules and the platform services, and runs the frame loop. One Runtime is current at a time;
+// game code reaches it through Runtime::current() or through its components.
+class Runtime {
+public:
+    static constexpr int kPersistentScene = -1;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool hasCurrent();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Application& app() { return app_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+    Trace& trace() { return trace_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SettingsStore& settings() { return *settings_; }
+    void setSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+
+    // Writes one trace line stamped with the scaled game time.
+    void emit(const std::string& event, std::initializer_list<TraceField> fields = {});
+    void emit(const std::string& event, const std::vector<TraceField>& fields);
+
+    // --- objects ---
+    Entity& create(std::string name, Entity* parent = nullptr);
+    void destroy(Entity& entity);        // at the end of the frame
+    void destroy(Component& component);  // at the end of the frame
+    // Keeps the entity's whole hierarchy (from its root) alive across scene loads.
+    void markPersistent(Entity& entity);
+    const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+    Entity* findEntity(const std::string& name) const;
+    Entity* findEntityWithTag(const std::string& tag) const;
+
+    // First component of type T on an active entity of the loaded scenes.
+    template <class T>
+    T* findFirst() const {
+        for (auto& e : entities_) {
+            if (e->destroyRequested() || !e->activeInHierarchy()) continue;
+            if (T* t = e->get<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> out;
+        for (auto& e : entities_) {
+            if (e->destroyRequested() || !e->activeInHierarchy()) continue;
+            for (auto& c : e->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+
+    // --- scenes ---
+    int addScene(std::string name, SceneBuilder builder);
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    int sceneIndex(const std::string& name) const;  // -1 when not in the build list
+    const std::string& sceneName(int index) const;
+    int activeSceneIndex() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+    // Replaces the loaded scene at the end of this frame. Unknown scenes log an error.
+    bool loadScene(int index);
+    bool loadScene(const std::string& name);
+    // Completes at the end of the next frame.
+    std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+    std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+    bool sceneLoadPending() const { return pendingLoad_ >= 0; }
+    Event<const std::string&, int> sceneLoaded;
+
+    // --- modules ---
+    template <class M, class... Args>
+    M& addModule(Args&&... args) {
+        auto m = std::make_unique<M>(std::forward<Args>(args)...);
+        M& ref = *m;
+        modules_.push_back(std::move(m));
+        return ref;
+    }
+    template <class M>
+    M* module() const {
+        for (auto& m : modules_)
+            if (auto* t = dynamic_cast<M*>(m.get())) return t;
+        return nullptr;
+    }
+
+    // --- loop ---
+    void frame(double realDelta);
+    // Runs frames of frameDelta real seconds until `seconds` of real time have passed.
+    void runFor(double seconds, double frameDelta = 1.0 / 60.0);
+    std::size_t activeComponentCount() const;
+
+private:
+    friend class Entity;
+    friend class Component;
+
+    void attached(Component& c);
+    void wake(Component& c);
+    void enable(Component& c);
+    void disable(Component& c);
+    void activateTree(Entity& e);
+    void deactivateTree(Entity& e);
+    void runStarts();
+    template <class Fn>
+    void forEachActive(Fn fn);
+    void endOfFrame();
+    void teardown(Entity& e);
+    void eraseEntity(Entity* e);
+    void processSceneLoad();
+
+    Time time_;
+    double accumulator_ = 0.0;
+    Application app_;
+    Input input_;
+    Random random_;
+    Dispatcher dispatcher_;
+    Trace trace_;
+    Scheduler scheduler_;
+    std::unique_ptr<SettingsStore> settings_;
+
+    std::vector<std::unique_ptr<Entity>> entities_;
+    std::vector<Component*> active_;  // enabled components on active entities, null = removed
+    std::vector<Handle<Component>> startPending_;
+    std::vector<Handle<Entity>> destroyEntities_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<Entity*> loadingEntities_;
+    bool loading_ = false;
+
+    struct SceneDef {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::vector<SceneDef> scenes_;
+    int activeScene_ = -1;
+    int pendingLoad_ = -1;
+    bool pendingAsync_ = false;
+    std::uint64_t pendingFrame_ = 0;
+    std::shared_ptr<SceneLoad> pendingOp_;
+
+    std::vector<std::unique_ptr<Module>> modules_;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+// Facts about the running application and the device it runs on.
+class Application {
+public:
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    const std::string& productName() const { return productName_; }
+    void setProductName(std::string n) { productName_ = std::move(n); }
+
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    void setDataFolder(std::filesystem::path p) { dataFolder_ = std::move(p); }
+
+    // System memory in MB: the machine's own unless overridden (--memory-mb, tests).
+    int systemMemoryMB() const;
+    void overrideSystemMemoryMB(int mb) { memoryOverrideMB_ = mb; }
+
+    Reachability internetReachability() const { return reachability_; }
+    void setInternetReachability(Reachability r) { reachability_ = r; }
+
+    // The screen's sleep timeout (-1 never sleeps); kept for the services that set it.
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int t) { sleepTimeout_ = t; }
+
+    bool paused() const { return paused_; }
+    bool focused() const { return focused_; }
+    void setPaused(bool paused);
+    void setFocused(bool focused);
+    Event<bool> onPause;  // true when the app goes to the background
+    Event<bool> onFocus;
+
+    // Opens an http or https address in the desktop's browser, never through a shell.
+    // Returns false (and opens nothing) for any other scheme.
+    bool openUrl(const std::string& url);
+    static bool isWebUrl(const std::string& url);
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    int targetFrameRate_ = -1;
+    std::string productName_ = "velmora";
+    std::filesystem::path dataFolder_ = ".";
+    int memoryOverrideMB_ = 0;
+    Reachability reachability_ = Reachability::ViaLocalArea;
+    int sleepTimeout_ = -2;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

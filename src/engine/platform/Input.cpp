@@ -1,0 +1,55 @@
+#include "engine/platform/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::press(glm::vec2 at) {
+    rawPosition_ = at;
+    if (!rawDown_) ++pendingPresses_;
+    rawDown_ = true;
+}
+
+void Input::release(glm::vec2 at) {
+    rawPosition_ = at;
+    if (rawDown_) ++pendingReleases_;
+    rawDown_ = false;
+}
+
+void Input::move(glm::vec2 to) { rawPosition_ = to; }
+
+void Input::setScript(std::vector<PointerSample> samples) {
+    std::stable_sort(samples.begin(), samples.end(),
+                     [](const PointerSample& a, const PointerSample& b) { return a.t < b.t; });
+    script_ = std::move(samples);
+    next_ = 0;
+}
+
+void Input::beginFrame(double realTime) {
+    while (next_ < script_.size() && script_[next_].t <= realTime + 1e-9) {
+        const PointerSample& s = script_[next_++];
+        if (s.down) {
+            if (rawDown_) move(s.position);
+            else press(s.position);
+        } else {
+            release(s.position);
+        }
+    }
+    // A press and release inside one frame still shows as down this frame, up the next.
+    wentDown_ = pendingPresses_ > 0;
+    wentUp_ = !wentDown_ && pendingReleases_ > 0;
+    if (wentDown_) {
+        --pendingPresses_;
+        held_ = true;
+    } else if (wentUp_) {
+        --pendingReleases_;
+        held_ = false;
+    } else {
+        held_ = rawDown_;
+    }
+    position_ = rawPosition_;
+    back_ = backPending_;
+    backPending_ = false;
+}
+
+}  // namespace engine

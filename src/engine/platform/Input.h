@@ -1,0 +1,55 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One scripted pointer sample: at time t (scaled game seconds... real seconds since start) the
+// pointer is down or up at pixel (x, y).
+struct PointerSample {
+    double t = 0.0;
+    bool down = false;
+    glm::vec2 position{0.0f};
+};
+
+// The primary pointer (mouse or first touch), in pixels from the top-left of the screen.
+// Platform code feeds raw state with press/release/move; the frame loop latches it once per
+// frame so that "went down" and "went up" hold for exactly one frame.
+class Input {
+public:
+    bool pointerDown() const { return wentDown_; }   // pressed this frame
+    bool pointerHeld() const { return held_; }       // pressed now
+    bool pointerUp() const { return wentUp_; }       // released this frame
+    glm::vec2 pointerPosition() const { return position_; }
+
+    glm::ivec2 screenSize() const { return screen_; }
+    void setScreenSize(glm::ivec2 s) { screen_ = s; }
+
+    // Raw feed (SDL events or a script).
+    void press(glm::vec2 at);
+    void release(glm::vec2 at);
+    void move(glm::vec2 to);
+    void keyBack() { backPending_ = true; }
+    bool backPressed() const { return back_; }
+
+    // A script replayed through the raw feed; samples sorted by time.
+    void setScript(std::vector<PointerSample> samples);
+    bool scriptFinished() const { return next_ >= script_.size(); }
+
+    void beginFrame(double realTime);
+
+private:
+    bool rawDown_ = false;
+    int pendingPresses_ = 0;
+    int pendingReleases_ = 0;
+    glm::vec2 rawPosition_{0.0f};
+    bool held_ = false, wentDown_ = false, wentUp_ = false;
+    bool backPending_ = false, back_ = false;
+    glm::vec2 position_{0.0f};
+    glm::ivec2 screen_{1080, 1920};
+    std::vector<PointerSample> script_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

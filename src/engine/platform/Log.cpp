@@ -1,0 +1,79 @@
+#include "engine/platform/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <regex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::map<int, Log::Sink> sinks;
+    int nextId = 1;
+    bool terminal = false;
+    LogLevel minLevel = LogLevel::Info;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::write(LogLevel level, const std::string& text) {
+    LogState& s = state();
+    if (s.terminal && level >= s.minLevel) {
+        std::fprintf(stderr, "%s%s\n", prefix(level), stripRichText(text).c_str());
+    }
+    if (s.sinks.empty()) return;
+    const LogLine line{level, text};
+    auto sinks = s.sinks;  // a sink may unsubscribe while we write
+    for (auto& [id, sink] : sinks) sink(line);
+}
+
+int Log::subscribe(Sink sink) {
+    LogState& s = state();
+    const int id = s.nextId++;
+    s.sinks.emplace(id, std::move(sink));
+    return id;
+}
+
+void Log::unsubscribe(int id) { state().sinks.erase(id); }
+
+void Log::setTerminal(bool on, LogLevel minLevel) {
+    state().terminal = on;
+    state().minLevel = minLevel;
+}
+
+std::string Log::stripRichText(const std::string& text) {
+    if (text.find('<') == std::string::npos) return text;
+    static const std::regex tags(R"(</?(color|b|i|size)(=[^>]*)?>)");
+    return std::regex_replace(text, tags, "");
+}
+
+LogCapture::LogCapture() : id_(Log::subscribe([this](const LogLine& l) { lines_.push_back(l); })) {}
+LogCapture::~LogCapture() { Log::unsubscribe(id_); }
+
+bool LogCapture::contains(const std::string& text, LogLevel level) const {
+    for (const auto& l : lines_)
+        if (l.level == level && l.text == text) return true;
+    return false;
+}
+
+bool LogCapture::contains(const std::string& text) const {
+    for (const auto& l : lines_)
+        if (l.text == text) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Triangle mesh in the entity's local space. Bump `version` after changing it so the view
+// re-uploads it (cloth does this every step).
+struct Mesh {
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> indices;
+    std::uint64_t version = 0;
+    void recomputeNormals();
+};
+
+struct Material {
+    std::string name;
+    glm::vec4 color{1.0f};
+    glm::vec4 secondaryColor{1.0f};  // stripes, checks and other procedural patterns
+    std::string pattern;             // "" plain, or a procedural pattern name the view knows
+    bool unlit = false;
+    bool transparent = false;
+    bool doubleSided = false;
+};
+
+// Draws a mesh with a material at its entity's transform.
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<Mesh> mesh;
+    Material material;
+    bool castShadows = true;
+    bool receiveShadows = true;
+};
+
+}  // namespace engine

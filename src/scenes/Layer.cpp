@@ -1,0 +1,1 @@
+namespace velmora_scenes_layer {}

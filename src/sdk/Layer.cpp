@@ -1,0 +1,1 @@
+namespace velmora_sdk_layer {}
