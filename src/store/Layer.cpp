@@ -1,0 +1,1 @@
+namespace velmora_store_layer {}
