@@ -1,0 +1,182 @@
+#include "game/data/GameAssets.h"
+
+#include "engine/data/JsonReader.h"
+
+namespace velmora {
+
+using engine::JsonReader;
+
+namespace {
+
+// The playable area of every layout: a little beyond the pitch, which runs from x = -100 to the
+// goal line near x = 0 and from z = 0 to z = -50.
+constexpr float kMinX = -110.0f, kMaxX = 8.0f;
+constexpr float kMinZ = -62.0f, kMaxZ = 12.0f;
+constexpr float kMinY = -1.0f, kMaxY = 6.0f;
+
+glm::vec3 pitchPoint(const JsonReader& r) {
+    const glm::vec3 p = r.asVec3();
+    if (p.x < kMinX || p.x > kMaxX || p.z < kMinZ || p.z > kMaxZ || p.y < kMinY || p.y > kMaxY)
+        r.fail("point lies off the pitch");
+    return p;
+}
+
+glm::vec3 pitchPoint(const JsonReader& obj, const std::string& key) { return pitchPoint(obj.at(key)); }
+
+std::vector<glm::vec3> pointList(const JsonReader& level, const std::string& key) {
+    std::vector<glm::vec3> out;
+    if (auto list = level.find(key))
+        for (const JsonReader& p : list->items()) out.push_back(pitchPoint(p));
+    return out;
+}
+
+float facing(const JsonReader& obj, float fallback) {
+    return static_cast<float>(obj.number("facing", fallback, -360.0, 360.0));
+}
+
+float distanceRange(const JsonReader& obj) {
+    return static_cast<float>(obj.number("distanceRange", 6.0, 0.0, 50.0));
+}
+
+engine::Material material(const JsonReader& r) {
+    engine::Material m;
+    m.name = r.text("name", "pitch");
+    m.color = r.color("color");
+    m.secondaryColor = r.color("secondaryColor", m.color);
+    m.pattern = r.text("pattern", "");
+    return m;
+}
+
+}  // namespace
+
+const char* defenderKindName(DefenderKind kind) {
+    switch (kind) {
+        case DefenderKind::Standing: return "standing";
+        case DefenderKind::Wall: return "wall";
+        case DefenderKind::Slider: return "slider";
+        case DefenderKind::Marking: return "marking";
+    }
+    return "standing";
+}
+
+std::filesystem::path GameAssets::defaultFolder() { return VELMORA_ASSETS_DIR; }
+
+LevelLayout GameAssets::loadLevel(const std::filesystem::path& file) {
+    const JsonReader level(JsonReader::parseFile(file), file.string());
+    LevelLayout out;
+    out.file = file.string();
+    out.name = level.text("name");
+
+    const auto mates = level.items("mates");
+    if (mates.empty()) level.at("mates").fail("a level needs at least one mate");
+    for (const JsonReader& m : mates) {
+        MateLayout mate;
+        mate.position = pitchPoint(m, "position");
+        mate.facing = facing(m, 90.0f);
+        mate.hasKey = m.boolean("hasKey", false);
+        mate.isTracking = m.boolean("isTracking", false);
+        mate.distanceRange = distanceRange(m);
+        out.mates.push_back(mate);
+    }
+    out.carrier = level.integer("carrier", 0, 0, static_cast<int>(out.mates.size()) - 1);
+
+    if (auto defenders = level.find("defenders")) {
+        for (const JsonReader& d : defenders->items()) {
+            DefenderLayout def;
+            def.position = pitchPoint(d, "position");
+            def.facing = facing(d, 270.0f);
+            const std::string kind = d.choice("kind", {"standing", "wall", "slider", "marking"});
+            def.kind = kind == "wall"      ? DefenderKind::Wall
+                       : kind == "slider"  ? DefenderKind::Slider
+                       : kind == "marking" ? DefenderKind::Marking
+                                           : DefenderKind::Standing;
+            if (def.kind == DefenderKind::Marking) {
+                def.marks = d.integer("marks", 0, static_cast<int>(out.mates.size()) - 1);
+                if (def.marks == out.carrier) d.at("marks").fail("a defender cannot mark the starting carrier");
+            } else if (d.has("marks")) {
+                d.at("marks").fail("only a marking defender marks a mate");
+            }
+            def.distanceRange = distanceRange(d);
+            out.defenders.push_back(def);
+        }
+    }
+
+    if (auto keeper = level.find("keeper"); keeper && !keeper->isNull()) {
+        KeeperLayout k;
+        k.position = keeper->has("position") ? pitchPoint(*keeper, "position") : k.position;
+        out.keeper = k;
+    }
+
+    out.coins = pointList(level, "coins");
+    out.keys = pointList(level, "keys");
+    out.keySpawnPoints = pointList(level, "keySpawnPoints");
+
+    if (auto hurdles = level.find("hurdles")) {
+        for (const JsonReader& h : hurdles->items()) {
+            HurdleLayout hurdle;
+            hurdle.position = pitchPoint(h, "position");
+            hurdle.size = h.vec3("size");
+            if (hurdle.size.x <= 0 || hurdle.size.y <= 0 || hurdle.size.z <= 0) h.at("size").fail("sizes must be positive");
+            hurdle.yaw = static_cast<float>(h.number("yaw", 0.0, -360.0, 360.0));
+            out.hurdles.push_back(hurdle);
+        }
+    }
+    return out;
+}
+
+std::vector<LevelLayout> GameAssets::loadLevelList(const std::filesystem::path& listFile) {
+    const JsonReader list(JsonReader::parseFile(listFile), listFile.string());
+    const auto files = list.items("levels");
+    if (files.empty()) list.at("levels").fail("the level list is empty");
+    std::vector<LevelLayout> out;
+    for (const JsonReader& f : files) out.push_back(loadLevel(listFile.parent_path() / f.asString()));
+    return out;
+}
+
+std::vector<EnvironmentLook> GameAssets::loadEnvironments(const std::filesystem::path& file) {
+    const JsonReader doc(JsonReader::parseFile(file), file.string());
+    const auto entries = doc.items("environments");
+    if (entries.size() < 5) doc.at("environments").fail("five environments are needed");
+    std::vector<EnvironmentLook> out;
+    for (const JsonReader& e : entries) {
+        EnvironmentLook look;
+        look.name = e.text("name");
+        look.sky = e.color("sky");
+        look.surround = e.color("surround");
+        look.stands = e.color("stands");
+        look.crowdA = e.color("crowdA");
+        look.crowdB = e.color("crowdB");
+        look.light = e.color("light", look.light);
+        look.lightIntensity = static_cast<float>(e.number("lightIntensity", 1.0, 0.0, 4.0));
+        look.props = e.choice("props", {"stadium", "park", "beach", "snow", "night"});
+        look.pitchMaterial = material(e.at("pitchMaterial"));
+        out.push_back(look);
+    }
+    return out;
+}
+
+Tuning GameAssets::loadTuning(const std::filesystem::path& file) {
+    const JsonReader doc(JsonReader::parseFile(file), file.string());
+    Tuning t;
+    if (auto b = doc.find("ball")) {
+        t.ball.force = static_cast<float>(b->number("force", t.ball.force, 0.0, 100.0));
+        t.ball.cutOff = static_cast<float>(b->number("cutOff", t.ball.cutOff, 0.0, 180.0));
+        t.ball.mass = static_cast<float>(b->number("mass", t.ball.mass, 0.01, 10.0));
+        t.ball.radius = static_cast<float>(b->number("radius", t.ball.radius, 0.05, 1.0));
+        t.ball.capsuleHeight = static_cast<float>(b->number("capsuleHeight", t.ball.capsuleHeight, 0.05, 2.0));
+    }
+    if (auto s = doc.find("swipe")) {
+        t.swipe.minDis = static_cast<float>(s->number("minDis", t.swipe.minDis, 0.0, 10.0));
+        t.swipe.lineThreshold = static_cast<float>(s->number("lineThreshold", t.swipe.lineThreshold, 0.0, 100.0));
+        t.swipe.width = static_cast<float>(s->number("width", t.swipe.width, 0.001, 1.0));
+    }
+    if (auto c = doc.find("camera")) {
+        t.camera.fieldOfView = static_cast<float>(c->number("fieldOfView", t.camera.fieldOfView, 10.0, 150.0));
+        t.camera.distanceBehind = static_cast<float>(c->number("distanceBehind", t.camera.distanceBehind, 0.0, 50.0));
+        t.camera.height = static_cast<float>(c->number("height", t.camera.height, 0.0, 50.0));
+        t.camera.pitch = static_cast<float>(c->number("pitch", t.camera.pitch, -89.0, 89.0));
+    }
+    return t;
+}
+
+}  // namespace velmora

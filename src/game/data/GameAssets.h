@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "game/data/EnvironmentLook.h"
+#include "game/data/LevelLayout.h"
+#include "game/data/Tuning.h"
+
+namespace velmora {
+
+// Reads the game's data files. Every function validates what it reads and throws
+// engine::AssetError naming the file, the field and the reason.
+class GameAssets {
+public:
+    static std::filesystem::path defaultFolder();
+
+    static LevelLayout loadLevel(const std::filesystem::path& file);
+    // The ordered level list: assets/levels/levels.json {"levels": ["level01.json", ...]}.
+    static std::vector<LevelLayout> loadLevelList(const std::filesystem::path& listFile);
+    static std::vector<EnvironmentLook> loadEnvironments(const std::filesystem::path& file);
+    static Tuning loadTuning(const std::filesystem::path& file);
+};
+
+}  // namespace velmora

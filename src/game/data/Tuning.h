@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+namespace velmora {
+
+// Tuning values the designer may change (assets/tuning.json); each keeps the code default.
+struct BallTuning {
+    float force = 2.0f;
+    float cutOff = 45.0f;
+    float mass = 0.45f;
+    float radius = 0.11f;
+    float capsuleHeight = 0.22f;
+};
+
+struct SwipeTuning {
+    float minDis = 0.1f;
+    float lineThreshold = 5.0f;
+    float width = 0.05f;
+};
+
+struct CameraTuning {
+    float fieldOfView = 80.0f;
+    float distanceBehind = 5.0f;
+    float height = 3.2f;
+    float pitch = 14.0f;
+};
+
+struct Tuning {
+    BallTuning ball;
+    SwipeTuning swipe;
+    CameraTuning camera;
+};
+
+}  // namespace velmora

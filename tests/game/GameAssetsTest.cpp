@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/AssetError.h"
+#include "game/data/GameAssets.h"
+
+using namespace velmora;
+
+namespace {
+
+std::filesystem::path writeTemp(const std::string& name, const std::string& text) {
+    const auto dir = std::filesystem::temp_directory_path() / "velmora-assets-test";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+}  // namespace
+
+TEST(GameAssets, ShippedDataLoads) {
+    const auto folder = GameAssets::defaultFolder();
+    const auto levels = GameAssets::loadLevelList(folder / "levels" / "levels.json");
+    EXPECT_GE(levels.size(), 3u);
+    EXPECT_EQ(GameAssets::loadEnvironments(folder / "environments.json").size(), 5u);
+    const Tuning t = GameAssets::loadTuning(folder / "tuning.json");
+    EXPECT_FLOAT_EQ(t.ball.force, 2.0f);
+    EXPECT_FLOAT_EQ(t.ball.cutOff, 45.0f);
+    EXPECT_FLOAT_EQ(t.swipe.minDis, 0.1f);
+    EXPECT_FLOAT_EQ(t.swipe.lineThreshold, 5.0f);
+}
+
+TEST(GameAssets, BadLevelsNameFileFieldAndReason) {
+    const struct {
+        const char* text;
+        const char* field;
+        const char* reason;
+    } cases[] = {
+        {R"({"name":"x","mates":[]})", "mates", "at least one mate"},
+        {R"({"name":"x","mates":[{"position":[0,0]}]})", "mates[0].position", "[x, y, z]"},
+        {R"({"name":"x","mates":[{"position":[-500,0,0]}]})", "mates[0].position", "off the pitch"},
+        {R"({"name":"x","mates":[{"position":[-5,0,0]}],"carrier":3})", "carrier", "between"},
+        {R"({"name":"x","mates":[{"position":[-5,0,0]}],"defenders":[{"position":[-3,0,0],"kind":"ghost"}]})",
+         "defenders[0].kind", "not one of"},
+        {R"({"name":"x","mates":[{"position":[-5,0,0]}],"defenders":[{"position":[-3,0,0],"kind":"marking","marks":0}]})",
+         "defenders[0].marks", "starting carrier"},
+        {R"({"mates":[{"position":[-5,0,0]}]})", "name", "missing"},
+        {R"({"name":"x", "mates": [ )", "", "not valid JSON"},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const auto file = writeTemp("bad" + std::to_string(i++) + ".json", c.text);
+        try {
+            GameAssets::loadLevel(file);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.file(), file.string());
+            EXPECT_EQ(e.field(), c.field) << c.text;
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
