@@ -50,12 +50,29 @@ Entity& Runtime::create(std::string name, Entity* parent) {
     entities_.push_back(std::make_unique<Entity>(*this, std::move(name), scene));
     Entity& e = *entities_.back();
     if (parent) e.setParent(parent, false);
-    if (loading_) loadingEntities_.push_back(&e);
     return e;
 }
 
+ActivationBatch::ActivationBatch(Runtime& runtime) : runtime_(runtime) { runtime_.beginBatch(); }
+ActivationBatch::~ActivationBatch() { runtime_.endBatch(); }
+
+void Runtime::endBatch() {
+    if (batchDepth_ <= 0 || --batchDepth_ > 0) return;
+    auto batch = std::move(batchComponents_);
+    batchComponents_.clear();
+    for (auto& h : batch) {
+        Component* c = h.get();
+        if (!c || !c->entity().activeInHierarchy() || c->entity().destroyRequested()) continue;
+        wake(*c);
+        enable(*c);
+    }
+}
+
 void Runtime::attached(Component& c) {
-    if (loading_) return;  // woken when the scene build completes
+    if (batchDepth_ > 0) {
+        batchComponents_.emplace_back(&c);  // woken when the batch closes
+        return;
+    }
     if (c.entity().activeInHierarchy()) {
         wake(c);
         enable(c);
@@ -273,21 +290,9 @@ void Runtime::processSceneLoad() {
 
     // Build the new scene; its components wake and enable once every object exists.
     activeScene_ = index;
-    loading_ = true;
-    loadingEntities_.clear();
+    beginBatch();
     scenes_[static_cast<std::size_t>(index)].builder(*this);
-    loading_ = false;
-    std::vector<Handle<Entity>> built(loadingEntities_.begin(), loadingEntities_.end());
-    loadingEntities_.clear();
-    for (auto& h : built) {
-        Entity* e = h.get();
-        if (!e || e->destroyRequested() || !e->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < e->components_.size(); ++i) {
-            Component& c = *e->components_[i];
-            wake(c);
-            enable(c);
-        }
-    }
+    endBatch();
     if (op) {
         op->progress = 1.0f;
         op->isDone = true;

@@ -19,6 +19,20 @@
 
 namespace engine {
 
+class Runtime;
+
+// Opens an activation batch for its lifetime (see Runtime::beginBatch).
+class ActivationBatch {
+public:
+    explicit ActivationBatch(Runtime& runtime);
+    ~ActivationBatch();
+    ActivationBatch(const ActivationBatch&) = delete;
+    ActivationBatch& operator=(const ActivationBatch&) = delete;
+
+private:
+    Runtime& runtime_;
+};
+
 // Progress of an asynchronous scene load.
 struct SceneLoad {
     bool isDone = false;
@@ -118,6 +132,11 @@ public:
         return nullptr;
     }
 
+    // Components added while a batch is open wake and enable when the outermost batch closes,
+    // after every object of the batch exists and is placed (scene builds, template copies).
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
     // --- loop ---
     void frame(double realDelta);
     // Runs frames of frameDelta real seconds until `seconds` of real time have passed.
@@ -157,8 +176,8 @@ private:
     std::vector<Handle<Component>> startPending_;
     std::vector<Handle<Entity>> destroyEntities_;
     std::vector<Handle<Component>> destroyComponents_;
-    std::vector<Entity*> loadingEntities_;
-    bool loading_ = false;
+    std::vector<Handle<Component>> batchComponents_;
+    int batchDepth_ = 0;
 
     struct SceneDef {
         std::string name;
