@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
+
+namespace velmora {
+
+// Sits on the root of every level layout; names the pitch surface whose material the level
+// builder replaces with the environment's.
+class LevelDetails : public engine::Component {
+public:
+    engine::Handle<engine::MeshRenderer> pitchRenderer;
+};
+
+}  // namespace velmora

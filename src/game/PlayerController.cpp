@@ -1,0 +1,7 @@
+#include "game/PlayerController.h"
+
+namespace velmora {
+
+void PlayerController::WakeForLandingBall() { isFollowing = true; }
+
+}  // namespace velmora
