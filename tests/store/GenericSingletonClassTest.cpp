@@ -86,3 +86,24 @@ TEST(PersistentSingleton, ADestroyedInstanceIsFoundOrMadeAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read while a scene is still being built finds that scene's copy before it wakes; the copy
+// must then keep its place rather than take itself for a duplicate.
+TEST(PersistentSingleton, AReadDuringASceneBuildTakesThatScenesCopy) {
+    testing_support::TestWorld world;
+    Rumble* seen = nullptr;
+    world.runtime.addScene("Level", [&](Runtime& rt) {
+        rt.create("holder").add<Rumble>();
+        seen = &Rumble::Instance();
+    });
+    world.runtime.loadScene("Level");
+    world.frames(2);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(&Rumble::Instance(), seen);
+    EXPECT_EQ(seen->entity().name(), "holder");
+    EXPECT_EQ(seen->entity().scene(), Runtime::kPersistentScene);
+}
+
+}  // namespace
