@@ -107,4 +107,46 @@ TEST(SceneLoad, AsyncLoadReportsDoneWhenTheSceneIsThere) {
     EXPECT_EQ(world.runtime.activeSceneName(), "Second");
 }
 
+// A scene's build may give a surviving object another component; it wakes with the scene.
+TEST(SceneLoad, AComponentAddedToASurvivorDuringTheBuildWakes) {
+    g_hooks.clear();
+    testing_support::TestWorld world;
+    world.runtime.addScene("Empty", [](Runtime&) {});
+    world.runtime.addScene("Adds", [](Runtime& rt) { rt.findEntity("survivor")->add<Noter>("added"); });
+    world.runtime.loadScene("Empty");
+    world.frame();
+    world.runtime.markPersistent(world.create("survivor"));
+    world.runtime.loadScene("Adds");
+    world.frame();
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"added.wake"}));
+    EXPECT_TRUE(world.runtime.findFirst<Noter>()->isActiveAndEnabled());
+}
+
+// An unloaded object's end hook that destroys a surviving object: the survivor must really go,
+// not linger marked as doomed and never torn down.
+struct TakesDownOnDestroy : Component {
+    Handle<Entity> other;
+    void onDestroy() override {
+        if (other) runtime().destroy(*other);
+    }
+};
+
+TEST(SceneLoad, DestructionAskedForWhileUnloadingIsCarriedOut) {
+    g_hooks.clear();
+    testing_support::TestWorld world;
+    world.runtime.addScene("First", [](Runtime& rt) {
+        Entity& survivor = rt.create("survivor");
+        survivor.add<Noter>("survivor");
+        rt.markPersistent(survivor);
+        rt.create("scene").add<TakesDownOnDestroy>().other = &survivor;
+    });
+    world.runtime.addScene("Second", [](Runtime&) {});
+    world.runtime.loadScene("First");
+    world.frame();
+    world.runtime.loadScene("Second");
+    world.frames(2);
+    EXPECT_EQ(world.runtime.entities().size(), 0u);
+    EXPECT_EQ(std::count(g_hooks.begin(), g_hooks.end(), "survivor.destroy"), 1);
+}
+
 }  // namespace
