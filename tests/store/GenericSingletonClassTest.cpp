@@ -23,11 +23,16 @@ int countNamed(const Runtime& rt, const std::string& name) {
     return n;
 }
 
-TEST(PersistentSingleton, FirstReadCreatesOneObjectNamedAfterTheClass) {
-    testing_support::TestWorld world;
+// So that an object not marked persistent belongs to a scene a later load removes.
+void loadEmptyLevel(testing_support::TestWorld& world) {
     world.runtime.addScene("Level", [](Runtime&) {});
     world.runtime.loadScene("Level");
     world.frame();
+}
+
+TEST(PersistentSingleton, FirstReadCreatesOneObjectNamedAfterTheClass) {
+    testing_support::TestWorld world;
+    loadEmptyLevel(world);
     Rumble& first = Rumble::Instance();
     EXPECT_EQ(&Rumble::Instance(), &first);
     EXPECT_EQ(countNamed(world.runtime, "Rumble"), 1);
@@ -74,9 +79,7 @@ TEST(PersistentSingleton, EachClassKeepsItsOwnInstance) {
 
 TEST(PersistentSingleton, ADestroyedInstanceIsFoundOrMadeAgain) {
     testing_support::TestWorld world;
-    world.runtime.addScene("Level", [](Runtime&) {});
-    world.runtime.loadScene("Level");
-    world.frame();
+    loadEmptyLevel(world);
     Rumble& first = Rumble::Instance();
     world.runtime.destroy(first.entity());
     world.frame();
