@@ -17,7 +17,11 @@ double realNow() { return Runtime::hasCurrent() ? Runtime::current().time().real
 
 namespace {
 constexpr double kEpsilon = 1e-7;
-RoutineId g_running = 0;
+// Every routine on the call stack, innermost last: a routine can start another that stops it,
+// and a frame that is still executing must never be freed.
+std::vector<RoutineId> g_running;
+
+bool isRunning(RoutineId id) { return std::find(g_running.begin(), g_running.end(), id) != g_running.end(); }
 
 void reportFailure(Routine::Handle h) {
     if (!h.promise().error) return;
@@ -54,10 +58,9 @@ void Scheduler::resume(RoutineEntry& entry) {
     // `entry` may move while the coroutine runs (it can start routines), so keep what we need.
     const RoutineId id = entry.id;
     Routine::Handle h = entry.coroutine;
-    const RoutineId outer = g_running;
-    g_running = id;
+    g_running.push_back(id);
     h.resume();
-    g_running = outer;
+    g_running.pop_back();
     auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
     if (it == routines_.end()) return;
     if (h.done() || it->cancelled) {
@@ -71,7 +74,7 @@ void Scheduler::stop(RoutineId id) {
     for (auto& e : routines_) {
         if (e.id != id || !e.coroutine) continue;
         e.cancelled = true;
-        if (g_running != id) {
+        if (!isRunning(id)) {
             e.coroutine.destroy();
             e.coroutine = {};
         }
