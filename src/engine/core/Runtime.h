@@ -47,6 +47,7 @@ using SceneBuilder = std::function<void(Runtime&)>;
 class Runtime {
 public:
     static constexpr int kPersistentScene = -1;
+    static constexpr int kNoScene = -2;  // objects made before the first scene load
 
     Runtime();
     ~Runtime();
@@ -184,7 +185,7 @@ private:
         SceneBuilder builder;
     };
     std::vector<SceneDef> scenes_;
-    int activeScene_ = -1;
+    int activeScene_ = kNoScene;
     int pendingLoad_ = -1;
     bool pendingAsync_ = false;
     std::uint64_t pendingFrame_ = 0;
