@@ -204,6 +204,19 @@ TEST_F(NavAgentTest, WalksAroundAnObstacleBox) {
     EXPECT_FALSE(nav.raycast({-50, 0, -10}, {-30, 0, -10}).has_value());
 }
 
+TEST_F(NavAgentTest, UnreachableDestinationEndsAtTheNearestReachablePoint) {
+    NavBuildInput input = pitch();
+    input.addObstacle({-40, 1, -25}, {2, 1, 40});  // a wall across the whole pitch
+    ASSERT_TRUE(nav.bake(input));
+    NavAgent& a = agentAt({-50, 0, -25});
+    ASSERT_TRUE(a.setDestination({-30, 0, -25}));
+    runUntilArrived(a, 10.0);
+    EXPECT_FALSE(a.hasPath());
+    const glm::vec3 p = a.transform().position();
+    EXPECT_NEAR(p.x, -42.6f, 0.4f);
+    EXPECT_NEAR(p.z, -25.0f, 0.3f);
+}
+
 TEST_F(NavAgentTest, DestinationOffTheMeshSnapsToTheNearestPoint) {
     ASSERT_TRUE(nav.bake(pitch()));
     NavAgent& a = agentAt({-50, 0, -25});

@@ -240,10 +240,19 @@ glm::vec3 NavigationModule::agentVelocity(const NavAgent& agent) const {
     return toVec(crowd_->getAgent(agent.crowdIndex_)->vel);
 }
 
+glm::vec3 NavigationModule::goalOf(const NavAgent& agent) const {
+    // A planned path ends at the corridor's target: the destination, or the reachable point nearest
+    // to it when the destination lies on a part of the mesh the agent cannot get to.
+    const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0)
+        return toVec(ag->corridor.getTarget());
+    return agent.destination_ + glm::vec3(0, lift_, 0);
+}
+
 float NavigationModule::pathDistance(const NavAgent& agent) const {
     const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
     const glm::vec3 pos = toVec(ag->npos);
-    const glm::vec3 goal = agent.destination_ + glm::vec3(0, lift_, 0);
+    const glm::vec3 goal = goalOf(agent);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->corridor.getPathCount() == 0)
         return glm::distance(pos, goal);
     float verts[kMaxStraightPath * 3];
@@ -284,7 +293,7 @@ void NavigationModule::pushParameters(NavAgent& agent) {
         // distance. The cheap straight distance rules out most agents before the path is walked.
         if (agent.autoBraking_ && p.maxAcceleration > 0.0f) {
             const float brakeLength = p.maxSpeed * p.maxSpeed / (2.0f * p.maxAcceleration);
-            const float straight = glm::distance(toVec(ag->npos), agent.destination_ + glm::vec3(0, lift_, 0));
+            const float straight = glm::distance(toVec(ag->npos), goalOf(agent));
             if (straight - agent.stoppingDistance_ < brakeLength) {
                 const float room = std::max(0.0f, pathDistance(agent) - agent.stoppingDistance_);
                 p.maxSpeed = std::min(p.maxSpeed, std::sqrt(2.0f * p.maxAcceleration * room));
@@ -313,8 +322,10 @@ void NavigationModule::writeBack(NavAgent& agent, float dt) {
         agent.travelling_ = false;
         return;
     }
-    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-        pathDistance(agent) <= agent.stoppingDistance_ + kArrivalSlack) {
+    // A path is never shorter than the straight line, so only agents that are close walk the path.
+    const float reach = agent.stoppingDistance_ + kArrivalSlack;
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && glm::distance(toVec(ag->npos), goalOf(agent)) <= reach &&
+        pathDistance(agent) <= reach) {
         agent.travelling_ = false;
         crowd_->resetMoveTarget(agent.crowdIndex_);
     }

@@ -78,6 +78,7 @@ private:
     void stopAgent(NavAgent& agent, bool atOnce);
     glm::vec3 agentVelocity(const NavAgent& agent) const;
     float pathDistance(const NavAgent& agent) const;
+    glm::vec3 goalOf(const NavAgent& agent) const;
 
     void pushParameters(NavAgent& agent);
     void writeBack(NavAgent& agent, float dt);
