@@ -56,6 +56,18 @@ TEST_F(NavAgentTest, ReachesItsDestinationAndStopsAtTheStoppingDistance) {
     }
 }
 
+TEST_F(NavAgentTest, WithoutAutoBrakingItReachesTheStoppingDistanceAtFullSpeed) {
+    ASSERT_TRUE(nav.bake(pitch()));
+    NavAgent& a = agentAt({-50, 0, -25});
+    a.setAutoBraking(false);
+    a.setSpeed(6.0f);
+    a.setStoppingDistance(1.0f);
+    a.setDestination({-30, 0, -25});
+    runUntilArrived(a, 10.0);
+    EXPECT_NEAR(glm::length(a.velocity()), 6.0f, 0.3f);
+    EXPECT_LT(flatDistance(a.transform().position(), {-30, 0, -25}), 1.1f);
+}
+
 TEST_F(NavAgentTest, RemainingDistanceShrinksWhileItHasAPath) {
     ASSERT_TRUE(nav.bake(pitch()));
     NavAgent& a = agentAt({-80, 0, -40});
