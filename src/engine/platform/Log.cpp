@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <map>
-#include <regex>
 
 namespace engine {
 namespace {
@@ -57,8 +56,31 @@ void Log::setTerminal(bool on, LogLevel minLevel) {
 
 std::string Log::stripRichText(const std::string& text) {
     if (text.find('<') == std::string::npos) return text;
-    static const std::regex tags(R"(</?(color|b|i|size)(=[^>]*)?>)");
-    return std::regex_replace(text, tags, "");
+    // Drops <color=..>, </color>, <b>, </b>, <i>, </i>, <size=..>, </size>; other text stays.
+    static const char* const names[] = {"color", "b", "i", "size"};
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::size_t start = i + 1;
+                if (start < close && text[start] == '/') ++start;
+                const std::string inner = text.substr(start, close - start);
+                const std::string name = inner.substr(0, inner.find('='));
+                const bool closing = text[i + 1] == '/';
+                bool known = false;
+                for (const char* n : names) known = known || name == n;
+                if (known && (!closing || name.size() == inner.size())) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
 LogCapture::LogCapture() : id_(Log::subscribe([this](const LogLine& l) { lines_.push_back(l); })) {}
