@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/data/AssetError.h"
 
 namespace engine {
 
