@@ -19,7 +19,7 @@ const std::string kNoName;
 bool exitReached(double exitTime, double t0, double t1, bool loop) {
     if (t1 < exitTime) return false;
     if (!loop || exitTime >= 1.0) return true;
-    return std::floor(t1 - exitTime) > std::floor(t0 - exitTime) || t0 == exitTime;
+    return std::floor(t1 - exitTime) > std::floor(t0 - exitTime) || (t0 == 0.0 && exitTime == 0.0);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ public:
         float duration = 0.0f;  // cross-fade, seconds of playback; 0 switches at once
     };
 
+    AnimatorController() = default;
+    // The transition lists point into this object's own storage: moving keeps them, copying would not.
+    AnimatorController(const AnimatorController&) = delete;
+    AnimatorController& operator=(const AnimatorController&) = delete;
+    AnimatorController(AnimatorController&&) = default;
+    AnimatorController& operator=(AnimatorController&&) = default;
+
     int addParameter(Parameter p);
     int addClip(AnimationClip clip);
     int addState(State s);
