@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// In-memory recording: the recorded objects and, per snapshot, a time and one state per object.
+// Positions and rotations are world space, so an object re-parented during the recording (a ball
+// picked up and let go) still plays back where it was; scale is local.
+// Memory: sizeof(ObjectState) (44 bytes) per object plus 8 bytes per snapshot; 20 objects at
+// 30 snapshots a second take about 27 KB a second of recording.
+class ReplayStore {
+public:
+    struct ObjectState {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        bool active = true;
+    };
+
+    static ObjectState capture(const Entity& e);
+    static void apply(Entity& e, const ObjectState& s);
+
+    void clear();
+    void setTargets(std::vector<Handle<Entity>> targets);
+    const std::vector<Handle<Entity>>& targets() const { return targets_; }
+
+    // Appends a snapshot of every target (destroyed ones keep their last recorded state).
+    void record(double time);
+
+    bool empty() const { return times_.empty(); }
+    std::size_t snapshotCount() const { return times_.size(); }
+    double duration() const { return times_.empty() ? 0.0 : times_.back(); }
+    std::size_t bytesPerSnapshot() const { return sizeof(double) + targets_.size() * sizeof(ObjectState); }
+
+    // A target's state at a time, interpolated between the snapshots around it. Two snapshots at
+    // the same time make a cut: from that time on the later one is shown.
+    ObjectState sample(double time, std::size_t target) const;
+
+private:
+    std::vector<Handle<Entity>> targets_;
+    std::vector<double> times_;
+    std::vector<ObjectState> states_;  // snapshot-major: states_[snapshot * targets + target]
+};
+
+}  // namespace engine
