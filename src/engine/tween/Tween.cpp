@@ -77,7 +77,8 @@ void Tween::apply(float eased) {
 bool Tween::targetAlive() const { return !hasTarget_ || target_.get() != nullptr; }
 
 bool Tween::evaluate(double elapsed) {
-    const double local = elapsed - delay_;
+    // Frame times are sums of 1/60: allow for rounding so a tween ends on the frame it should.
+    const double local = elapsed - delay_ + 1e-9;
     if (local < 0.0) return false;
     if (!begun_) {
         begun_ = true;

@@ -88,6 +88,15 @@ void polyline(std::vector<SpritePolygon>& out, const Box& b, const SpriteLayer& 
     }
 }
 
+float area(const std::vector<glm::vec2>& pts) {
+    float a = 0.0f;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const glm::vec2 p = pts[i], q = pts[(i + 1) % pts.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return a * 0.5f;
+}
+
 }  // namespace
 
 void SpriteGeometry::addLayer(const SpriteLayer& l, std::vector<SpritePolygon>& out) {
@@ -156,11 +165,12 @@ std::vector<SpritePolygon> SpriteGeometry::build(const SpriteDef& sprite, float 
     std::vector<SpritePolygon> polys;
     for (const SpriteLayer& l : sprite.layers) addLayer(l, polys);
     if (fillAmount >= 1.0f) return polys;
-    const float limit = std::max(0.0f, fillAmount);
     std::vector<SpritePolygon> cut;
+    if (fillAmount <= 0.0f) return cut;
     for (auto& p : polys) {
-        auto pts = clipRight(p.points, limit);
-        if (pts.size() >= 3) cut.push_back({std::move(pts), p.color});
+        auto pts = clipRight(p.points, fillAmount);
+        // A sliver left on the fill line would still show as an anti-aliased hairline.
+        if (pts.size() >= 3 && std::abs(area(pts)) > 1e-7f) cut.push_back({std::move(pts), p.color});
     }
     return cut;
 }
