@@ -23,8 +23,13 @@ glm::vec2 onEllipse(const Box& b, glm::vec2 radii, float degrees) {
     return b.center() + glm::vec2(std::sin(a) * radii.x, -std::cos(a) * radii.y);
 }
 
+// Coinciding neighbours (a pill's corner arcs meet) would give edges with no direction.
 void push(std::vector<SpritePolygon>& out, std::vector<glm::vec2> pts, const glm::vec4& c) {
-    if (pts.size() >= 3) out.push_back({std::move(pts), c});
+    std::vector<glm::vec2> clean;
+    for (glm::vec2 p : pts)
+        if (clean.empty() || glm::distance(clean.back(), p) > 1e-4f) clean.push_back(p);
+    while (clean.size() > 1 && glm::distance(clean.front(), clean.back()) <= 1e-4f) clean.pop_back();
+    if (clean.size() >= 3) out.push_back({std::move(clean), c});
 }
 
 // Star-shaped outlines (stars, gears) are concave: fan them from the centre into triangles.
@@ -99,8 +104,11 @@ float area(const std::vector<glm::vec2>& pts) {
 
 }  // namespace
 
-void SpriteGeometry::addLayer(const SpriteLayer& l, std::vector<SpritePolygon>& out) {
-    const Box b{{l.box.x, l.box.y}, {l.box.z, l.box.w}};
+void SpriteGeometry::addLayer(const SpriteLayer& l, glm::vec2 spriteSize, std::vector<SpritePolygon>& out) {
+    // Shapes are made in the sprite's own units, so corners stay round and strokes even on
+    // sprites that are not square, then brought back to the unit square.
+    const std::size_t first = out.size();
+    const Box b{glm::vec2(l.box.x, l.box.y) * spriteSize, glm::vec2(l.box.z, l.box.w) * spriteSize};
     const glm::vec2 radii = b.size() * 0.5f;
     switch (l.shape) {
         case Shape::Rect: roundedRect(out, b, 0.0f, l.color); break;
@@ -145,6 +153,8 @@ void SpriteGeometry::addLayer(const SpriteLayer& l, std::vector<SpritePolygon>& 
         }
         case Shape::Polyline: polyline(out, b, l); break;
     }
+    for (std::size_t i = first; i < out.size(); ++i)
+        for (glm::vec2& p : out[i].points) p /= spriteSize;
 }
 
 std::vector<glm::vec2> SpriteGeometry::clipRight(const std::vector<glm::vec2>& poly, float limit) {
@@ -163,7 +173,8 @@ std::vector<glm::vec2> SpriteGeometry::clipRight(const std::vector<glm::vec2>& p
 
 std::vector<SpritePolygon> SpriteGeometry::build(const SpriteDef& sprite, float fillAmount) {
     std::vector<SpritePolygon> polys;
-    for (const SpriteLayer& l : sprite.layers) addLayer(l, polys);
+    const glm::vec2 size = glm::max(sprite.size, glm::vec2(1e-3f));
+    for (const SpriteLayer& l : sprite.layers) addLayer(l, size, polys);
     if (fillAmount >= 1.0f) return polys;
     std::vector<SpritePolygon> cut;
     if (fillAmount <= 0.0f) return cut;

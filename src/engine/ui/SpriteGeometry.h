@@ -17,7 +17,7 @@ struct SpritePolygon {
 class SpriteGeometry {
 public:
     static std::vector<SpritePolygon> build(const SpriteDef& sprite, float fillAmount = 1.0f);
-    static void addLayer(const SpriteLayer& layer, std::vector<SpritePolygon>& out);
+    static void addLayer(const SpriteLayer& layer, glm::vec2 spriteSize, std::vector<SpritePolygon>& out);
     // The part of a convex polygon left of x = limit (unit square coordinates).
     static std::vector<glm::vec2> clipRight(const std::vector<glm::vec2>& poly, float limit);
     // A plain rectangle covering the unit square: what an image without a sprite shows.
