@@ -27,6 +27,19 @@ Tween& make(Runtime& rt, const Object* target, double duration, T to, Get get, S
     return TweenModule::of(rt).add(std::move(t));
 }
 
+Tween& anchorAxis(RectTransform& rt, int axis, float to, double duration) {
+    Handle<RectTransform> h(&rt);
+    return make(rt.runtime(), &rt, duration, to, [h, axis] { return h->anchoredPosition[axis]; },
+                [h, axis](float v) { h->anchoredPosition[axis] = v; });
+}
+
+// Images and texts fade through the alpha of their colour.
+template <class Graphic>
+Tween& fadeColor(Graphic& g, float alpha, double duration) {
+    Handle<Graphic> h(&g);
+    return make(g.runtime(), &g, duration, alpha, [h] { return h->color.a; }, [h](float a) { h->color.a = a; });
+}
+
 }  // namespace
 
 Tween& Tweens::move(Entity& e, glm::vec3 to, double duration) {
@@ -69,17 +82,9 @@ Tween& Tweens::anchorMove(RectTransform& rt, glm::vec2 to, double duration) {
                 [h](glm::vec2 p) { h->anchoredPosition = p; });
 }
 
-Tween& Tweens::anchorMoveX(RectTransform& rt, float x, double duration) {
-    Handle<RectTransform> h(&rt);
-    return make(rt.runtime(), &rt, duration, x, [h] { return h->anchoredPosition.x; },
-                [h](float v) { h->anchoredPosition.x = v; });
-}
+Tween& Tweens::anchorMoveX(RectTransform& rt, float x, double duration) { return anchorAxis(rt, 0, x, duration); }
 
-Tween& Tweens::anchorMoveY(RectTransform& rt, float y, double duration) {
-    Handle<RectTransform> h(&rt);
-    return make(rt.runtime(), &rt, duration, y, [h] { return h->anchoredPosition.y; },
-                [h](float v) { h->anchoredPosition.y = v; });
-}
+Tween& Tweens::anchorMoveY(RectTransform& rt, float y, double duration) { return anchorAxis(rt, 1, y, duration); }
 
 Tween& Tweens::scale(Entity& e, glm::vec3 to, double duration) {
     Handle<Entity> h(&e);
@@ -89,17 +94,9 @@ Tween& Tweens::scale(Entity& e, glm::vec3 to, double duration) {
 
 Tween& Tweens::scale(Entity& e, float to, double duration) { return scale(e, glm::vec3(to), duration); }
 
-Tween& Tweens::fade(Image& image, float alpha, double duration) {
-    Handle<Image> h(&image);
-    return make(image.runtime(), &image, duration, alpha, [h] { return h->color.a; },
-                [h](float a) { h->color.a = a; });
-}
+Tween& Tweens::fade(Image& image, float alpha, double duration) { return fadeColor(image, alpha, duration); }
 
-Tween& Tweens::fade(Text& text, float alpha, double duration) {
-    Handle<Text> h(&text);
-    return make(text.runtime(), &text, duration, alpha, [h] { return h->color.a; },
-                [h](float a) { h->color.a = a; });
-}
+Tween& Tweens::fade(Text& text, float alpha, double duration) { return fadeColor(text, alpha, duration); }
 
 Tween& Tweens::fade(CanvasGroup& group, float alpha, double duration) {
     Handle<CanvasGroup> h(&group);
