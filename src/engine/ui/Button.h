@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/NamedOps.h"
+
+namespace engine {
+
+// A clickable element. A click (pointer down and up over the same button) raises onClick and
+// then calls every bound named operation, in the order bound. Scenes bind handlers by name so
+// that button wiring stays data.
+class Button : public Component {
+public:
+    bool interactable = true;
+    Event<> onClick;
+
+    // Calls target.call(operation, argument) on each click while the target lives.
+    void bind(Component& target, std::string operation, OpArg argument = {});
+    void clearBindings() { bindings_.clear(); }
+    std::size_t bindingCount() const { return bindings_.size(); }
+
+    // Performs a click as the pointer would; ignored when not interactable or not active.
+    void click();
+
+    bool pressed() const { return pressed_; }
+    // Colour multiplier for the button's image: darker while pressed, faded when inert.
+    glm::vec4 tint() const;
+
+private:
+    friend class UiModule;
+    struct Binding {
+        Handle<Component> target;
+        std::string operation;
+        OpArg argument;
+    };
+    std::vector<Binding> bindings_;
+    bool pressed_ = false;
+};
+
+}  // namespace engine

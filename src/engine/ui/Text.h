@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// A text label laid out in its RectTransform. `fontSize` is in pixels at the reference resolution;
+// "<color=#rrggbb>…</color>" and "<color=name>…</color>" spans are drawn in their colour.
+class Text : public Component {
+public:
+    std::string text;
+    float fontSize = 48.0f;
+    glm::vec4 color{1.0f};
+    TextAlign alignment = TextAlign::Center;
+    bool bold = false;
+    bool raycastTarget = false;  // labels on buttons let the pointer through to the button
+
+    float alpha() const { return color.a; }
+    void setAlpha(float a) { color.a = a; }
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+#include "engine/render/OverlayPass.h"
+
+struct ImFont;
+struct ImDrawList;
+
+namespace engine {
+
+struct UiNode;
+
+// Draws every canvas with Dear ImGui draw lists, behind any ImGui window: images from their
+// procedural sprites, texts with the UI font at their laid-out pixel size. The font comes from a
+// provider (the renderer's TrueType font); without one, ImGui's current font is used.
+class UiOverlay : public OverlayPass {
+public:
+    using FontProvider = std::function<ImFont*()>;
+    explicit UiOverlay(FontProvider font = {}) : font_(std::move(font)) {}
+
+    int order() const override { return 0; }
+    void draw(Runtime& runtime, glm::ivec2 screen) override;
+
+private:
+    void drawImage(ImDrawList& list, const UiNode& node) const;
+    void drawText(ImDrawList& list, const UiNode& node) const;
+    FontProvider font_;
+};
+
+}  // namespace engine
