@@ -221,7 +221,8 @@ void PhysicsModule::detach(Collider& c) {
 
 void PhysicsModule::detach(Rigidbody& b) {
     if (!b.inWorld_) return;
-    if (!b.isKinematic_) {
+    // Only a body that was dynamic and stays dynamic has a velocity to keep.
+    if (!b.body_->isKinematicObject() && !b.isKinematic_) {
         b.velocity_ = toGlm(b.body_->getLinearVelocity());
         b.angularVelocity_ = toGlm(b.body_->getAngularVelocity());
     }
@@ -271,12 +272,13 @@ void PhysicsModule::attachBody(Rigidbody& b, Collider* shapeSource) {
     body.setFriction(material.friction);
     body.setRestitution(material.bounciness);
 
+    b.applySettings();  // first: placing a body depends on whether it is kinematic
     entityPose(b.entity(), b.syncedPosition_, b.syncedRotation_);
     const btTransform pose = toBt(b.syncedPosition_, b.syncedRotation_);
     body.setCenterOfMassTransform(pose);
+    body.setInterpolationWorldTransform(pose);
     b.motion_->setWorldTransform(pose);
     body.clearForces();
-    b.applySettings();
     if (!b.isKinematic_) {
         body.setLinearVelocity(toBt(b.velocity_));
         body.setAngularVelocity(toBt(b.angularVelocity_));
