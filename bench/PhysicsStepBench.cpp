@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -106,7 +105,8 @@ struct EngineLevel {
             ball->setVelocity(kShot);
         }
         ++step;
-        for (int i = 0; i < kPlayers; ++i) players[static_cast<std::size_t>(i)]->transform().setPosition(playerPosition(i, step));
+        for (int i = 0; i < kPlayers; ++i)
+            players[static_cast<std::size_t>(i)]->transform().setPosition(playerPosition(i, step));
         physics.step(kDt);
     }
 };
@@ -133,9 +133,10 @@ struct RawLevel {
         o->setCollisionShape(shape);
         o->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(at)));
         if (trigger) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world.addCollisionObject(o.get(), trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter,
-                                 trigger ? (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter)
-                                         : (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::SensorTrigger));
+        world.addCollisionObject(
+            o.get(), trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter,
+            trigger ? (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter)
+                    : (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::SensorTrigger));
         statics.push_back(std::move(o));
     }
 
@@ -144,8 +145,10 @@ struct RawLevel {
         shapes.push_back(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f));
         addStatic(shapes.back().get(), glm::vec3(0), false);
         for (const Piece& p : levelPieces()) {
-            if (p.kind == Piece::Box) shapes.push_back(std::make_unique<btBoxShape>(bt(p.size * 0.5f)));
-            else shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x));
+            if (p.kind == Piece::Box)
+                shapes.push_back(std::make_unique<btBoxShape>(bt(p.size * 0.5f)));
+            else
+                shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x));
             addStatic(shapes.back().get(), p.position, p.trigger);
         }
         shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
@@ -190,19 +193,21 @@ struct RawLevel {
     }
 };
 
-void BM_PhysicsStepEngine(benchmark::State& state) {
-    EngineLevel level;
+template <class Level>
+void stepLevel(benchmark::State& state, const char* label) {
+    Level level;
     for (int i = 0; i < kStepsPerShot; ++i) level.advance();
     for (auto _ : state) level.advance();
-    state.SetLabel("time per fixed step, engine layer");
+    state.SetLabel(label);
+}
+
+void BM_PhysicsStepEngine(benchmark::State& state) {
+    stepLevel<EngineLevel>(state, "time per fixed step, engine layer");
 }
 BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepRaw(benchmark::State& state) {
-    RawLevel level;
-    for (int i = 0; i < kStepsPerShot; ++i) level.advance();
-    for (auto _ : state) level.advance();
-    state.SetLabel("time per fixed step, raw Bullet");
+    stepLevel<RawLevel>(state, "time per fixed step, raw Bullet");
 }
 BENCHMARK(BM_PhysicsStepRaw)->Unit(benchmark::kMicrosecond);
 

@@ -27,15 +27,21 @@ struct Recorder : Component {
         g_events.push_back(entity().tag() + " enter " + c.tag());
         last = c;
     }
-    void onCollisionExit(const Collision& c) override { g_events.push_back(entity().tag() + " exit " + c.tag()); }
-    void onTriggerEnter(Collider& other) override { g_events.push_back(entity().tag() + " tenter " + other.tag()); }
-    void onTriggerExit(Collider& other) override { g_events.push_back(entity().tag() + " texit " + other.tag()); }
+    void onCollisionExit(const Collision& c) override {
+        g_events.push_back(entity().tag() + " exit " + c.tag());
+    }
+    void onTriggerEnter(Collider& other) override {
+        g_events.push_back(entity().tag() + " tenter " + other.tag());
+    }
+    void onTriggerExit(Collider& other) override {
+        g_events.push_back(entity().tag() + " texit " + other.tag());
+    }
 };
 
 using Events = std::vector<std::string>;
 
 class Contacts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
     PhysicsTestWorld world;
 };
@@ -96,13 +102,15 @@ TEST_F(Contacts, SwitchedOffColliderGetsNoContacts) {
         PhysicsTestWorld w;
         Entity& ground = w.ground();
         ground.add<Recorder>();
-        if (deactivateEntity) ground.setActive(false);
-        else ground.get<Collider>()->setEnabled(false);
+        if (deactivateEntity)
+            ground.setActive(false);
+        else
+            ground.get<Collider>()->setEnabled(false);
         Rigidbody& ball = w.ball({0, 1, 0});
         ball.entity().add<Recorder>();
         w.steps(50);
         EXPECT_TRUE(g_events.empty());
-        EXPECT_LT(ball.transform().position().y, -1.0f);  // fell through
+        EXPECT_LT(ball.transform().position().y, -1.0f);                       // fell through
         EXPECT_TRUE(w.physics.raycastAll({0, 5, 0}, {0, -1, 0}).size() == 1);  // only the ball
     }
 }

@@ -13,7 +13,7 @@ namespace testing_support {
 // A test world with a physics module and a few ready-made bodies. steps() drives the module
 // directly with the fixed delta; frames() goes through the whole frame loop.
 class PhysicsTestWorld : public TestWorld {
-public:
+  public:
     static constexpr float kStep = 0.02f;
 
     PhysicsTestWorld() : physics(runtime.addModule<engine::PhysicsModule>(runtime)) {

@@ -17,7 +17,7 @@ namespace {
 // Along +z from the origin: a trigger at z 2 (layer 5), box "a" at z 5 (layer 3), box "b" at
 // z 10 (layer 4), all standing on the ground plane (layer 0).
 class Queries : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.ground();
         world.box({0, 0.5f, 2}, {1, 1, 1}, "zone", 5).get<Collider>()->setTrigger(true);
@@ -78,11 +78,11 @@ TEST_F(Queries, OverlapSphereFiltersByLayerAndTriggers) {
         bool triggers;
         std::vector<std::string> tags;
     };
-    for (const Case& c : {Case{{0, 2, 5}, 1.2f, engine::kAllLayers, true, {"a"}},  // above "a", clear of the ground
-                          Case{{0, 2, 5}, 0.9f, engine::kAllLayers, true, {}},
-                          Case{{0, 2, 5}, 1.2f, ~layerBit(3), true, {}},
-                          Case{{0, 0.5f, 3.5f}, 1.2f, layerBit(3) | layerBit(5), true, {"zone", "a"}},
-                          Case{{0, 0.5f, 3.5f}, 1.2f, engine::kAllLayers, false, {"ground", "a"}}}) {
+    for (const Case& c :
+         {Case{{0, 2, 5}, 1.2f, engine::kAllLayers, true, {"a"}},  // above "a", clear of the ground
+          Case{{0, 2, 5}, 0.9f, engine::kAllLayers, true, {}}, Case{{0, 2, 5}, 1.2f, ~layerBit(3), true, {}},
+          Case{{0, 0.5f, 3.5f}, 1.2f, layerBit(3) | layerBit(5), true, {"zone", "a"}},
+          Case{{0, 0.5f, 3.5f}, 1.2f, engine::kAllLayers, false, {"ground", "a"}}}) {
         SCOPED_TRACE(c.radius);
         std::vector<std::string> tags;
         for (Collider* col : world.physics.overlapSphere(c.center, c.radius, c.mask, c.triggers))

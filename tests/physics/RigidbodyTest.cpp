@@ -47,14 +47,13 @@ TEST(Rigidbody, DragScalesVelocityEachStepByTheDragLaw) {
 TEST(Rigidbody, ForceModesDifferInMassAndTiming) {
     struct Case {
         ForceMode mode;
-        float immediate;    // velocity change before any step
+        float immediate;  // velocity change before any step
         float afterOneStep;
     };
     // Mass 2, vector 4 along x.
-    for (const Case c : {Case{ForceMode::Force, 0.0f, 4.0f / 2.0f * kDt},
-                         Case{ForceMode::Acceleration, 0.0f, 4.0f * kDt},
-                         Case{ForceMode::Impulse, 2.0f, 2.0f},
-                         Case{ForceMode::VelocityChange, 4.0f, 4.0f}}) {
+    for (const Case c :
+         {Case{ForceMode::Force, 0.0f, 4.0f / 2.0f * kDt}, Case{ForceMode::Acceleration, 0.0f, 4.0f * kDt},
+          Case{ForceMode::Impulse, 2.0f, 2.0f}, Case{ForceMode::VelocityChange, 4.0f, 4.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         PhysicsTestWorld world;
         Rigidbody& ball = world.ball({0, 10, 0});

@@ -5,7 +5,7 @@ namespace engine {
 
 // A capsule along one local axis; height is the full length including both caps.
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Axis { X, Y, Z };
 
     CapsuleCollider(float radius = 0.5f, float height = 2.0f, Axis axis = Axis::Y)
@@ -18,11 +18,11 @@ public:
     void setHeight(float height);
     void setAxis(Axis axis);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
     float innerRadius(const glm::vec3& scale) const override;
 
-private:
+  private:
     int axisIndex() const { return static_cast<int>(axis_); }
 
     float radius_;

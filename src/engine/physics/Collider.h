@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <memory>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -24,7 +23,7 @@ class Rigidbody;
 // Tag and layer are read live from the entity. The shape picks up the entity's scale when it is
 // enabled or changed.
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -41,7 +40,7 @@ public:
     int layer() const { return entity().layer(); }
     bool inWorld() const { return module_ != nullptr; }
 
-protected:
+  protected:
     // The shape around the entity's origin (the centre offset is applied by the base), scaled.
     virtual std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const = 0;
     // Radius of a sphere inside the shape: the swept sphere of continuous collision detection.
@@ -52,7 +51,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsModule;
     friend class ContactTracker;
     friend class Rigidbody;

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
 
@@ -13,13 +12,13 @@ class Rigidbody;
 struct ContactPoint {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};  // from the other collider towards the receiver
-    float separation = 0.0f;              // negative while the shapes overlap
+    float separation = 0.0f;             // negative while the shapes overlap
 };
 
 // What a component learns about a contact between its entity's collider and another one.
 struct Collision {
-    Collider* collider = nullptr;    // the other collider
-    Rigidbody* rigidbody = nullptr;  // the other collider's body; null for a static collider
+    Collider* collider = nullptr;        // the other collider
+    Rigidbody* rigidbody = nullptr;      // the other collider's body; null for a static collider
     std::vector<ContactPoint> contacts;  // empty on exit
     // Velocity of the receiver relative to the other object (receiver minus other), taken before
     // the step that made the contact, so it is the speed of impact.

@@ -1,8 +1,8 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <algorithm>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +23,9 @@ bool touching(const btPersistentManifold& m) {
     return false;
 }
 
-Collider* colliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+Collider* colliderOf(const btCollisionObject* o) {
+    return static_cast<Collider*>(o->getUserPointer());
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void ContactTracker::update(btDispatcher& dispatcher) {
         f.aIsBody0 = aIsBody0;
         found_.push_back(f);
     }
-    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.pair.key < y.pair.key; });
+    std::sort(found_.begin(), found_.end(),
+              [](const Found& x, const Found& y) { return x.pair.key < y.pair.key; });
     // A pair can own a swept prediction and a contact manifold at once; count it once.
     found_.erase(std::unique(found_.begin(), found_.end(),
                              [](const Found& x, const Found& y) { return x.pair.key == y.pair.key; }),
@@ -134,11 +137,15 @@ void ContactTracker::deliver(const Change& change) {
             Component& target = *entity.components()[i];
             if (!target.isActiveAndEnabled()) continue;
             if (pair.trigger) {
-                if (change.enter) target.onTriggerEnter(other);
-                else target.onTriggerExit(other);
+                if (change.enter)
+                    target.onTriggerEnter(other);
+                else
+                    target.onTriggerExit(other);
             } else {
-                if (change.enter) target.onCollisionEnter(collision);
-                else target.onCollisionExit(collision);
+                if (change.enter)
+                    target.onCollisionEnter(collision);
+                else
+                    target.onCollisionExit(collision);
             }
         }
     };
@@ -147,8 +154,9 @@ void ContactTracker::deliver(const Change& change) {
 }
 
 void ContactTracker::forgetStale() {
-    touching_.erase(std::remove_if(touching_.begin(), touching_.end(), [](const Pair& p) { return !live(p); }),
-                    touching_.end());
+    touching_.erase(
+        std::remove_if(touching_.begin(), touching_.end(), [](const Pair& p) { return !live(p); }),
+        touching_.end());
 }
 
 }  // namespace engine

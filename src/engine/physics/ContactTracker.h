@@ -1,9 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
@@ -21,13 +20,13 @@ class Collider;
 // disable, deactivate or destroy anything; before every single call both colliders are checked
 // to be still enabled, active and not being destroyed.
 class ContactTracker {
-public:
+  public:
     void update(btDispatcher& dispatcher);
     // Drops pairs whose colliders are gone (after a scene unload).
     void forgetStale();
     std::size_t touchingCount() const { return touching_.size(); }
 
-private:
+  private:
     struct Pair {
         std::uint64_t key = 0;  // lower contact id in the high half
         Handle<Collider> a, b;  // a has the lower contact id

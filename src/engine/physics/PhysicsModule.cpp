@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsModule.h"
 
-#include <algorithm>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
@@ -33,7 +33,9 @@ constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
 constexpr int kStaticTriggerMask = kDynamicGroup | kKinematicGroup;
 constexpr int kBodyTriggerMask = kDynamicGroup | kKinematicGroup | kStaticGroup;
 
-Collider* colliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+Collider* colliderOf(const btCollisionObject* o) {
+    return static_cast<Collider*>(o->getUserPointer());
+}
 
 bool accepts(const Collider* c, LayerMask mask, bool hitTriggers) {
     return c && inMask(c->layer(), mask) && (hitTriggers || !c->isTrigger());
@@ -45,39 +47,34 @@ void eraseOne(Vec& v, T* item) {
     if (it != v.end()) v.erase(it);
 }
 
-struct ClosestFiltered : btCollisionWorld::ClosestRayResultCallback {
-    ClosestFiltered(const btVector3& from, const btVector3& to, LayerMask m, bool t)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t) {}
+// A Bullet ray callback that passes over colliders outside the layer mask, and triggers on request.
+template <class Base>
+struct LayerFilteredRay : Base {
+    LayerFilteredRay(const btVector3& from, const btVector3& to, LayerMask m, bool t)
+        : Base(from, to), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ClosestRayResultCallback::needsCollision(proxy) &&
-               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+        return Base::needsCollision(proxy) &&
+               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
+                       triggers);
     }
     LayerMask mask;
     bool triggers;
 };
-
-struct AllFiltered : btCollisionWorld::AllHitsRayResultCallback {
-    AllFiltered(const btVector3& from, const btVector3& to, LayerMask m, bool t)
-        : AllHitsRayResultCallback(from, to), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return AllHitsRayResultCallback::needsCollision(proxy) &&
-               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    LayerMask mask;
-    bool triggers;
-};
+using ClosestFiltered = LayerFilteredRay<btCollisionWorld::ClosestRayResultCallback>;
+using AllFiltered = LayerFilteredRay<btCollisionWorld::AllHitsRayResultCallback>;
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const btCollisionObject* q, LayerMask m, bool t) : query(q), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ContactResultCallback::needsCollision(proxy) &&
-               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
+                       triggers);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0.0f) return 0;
-        const btCollisionObject* other = w0->getCollisionObject() == query ? w1->getCollisionObject()
-                                                                            : w0->getCollisionObject();
+        const btCollisionObject* other =
+            w0->getCollisionObject() == query ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = colliderOf(other);
         if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
@@ -111,8 +108,10 @@ PhysicsModule::PhysicsModule(Runtime& runtime)
         for (std::size_t i = 0; i < e->components().size(); ++i) {
             Component* c = e->components()[i].get();
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* col = dynamic_cast<Collider*>(c)) colliderEnabled(*col);
-            else if (auto* body = dynamic_cast<Rigidbody*>(c)) bodyEnabled(*body);
+            if (auto* col = dynamic_cast<Collider*>(c))
+                colliderEnabled(*col);
+            else if (auto* body = dynamic_cast<Rigidbody*>(c))
+                bodyEnabled(*body);
         }
     }
 }
@@ -127,9 +126,13 @@ PhysicsModule::~PhysicsModule() {
     for (Rigidbody* b : enabledBodies_) b->module_ = nullptr;
 }
 
-btDiscreteDynamicsWorld& PhysicsModule::world() { return bt_->world; }
+btDiscreteDynamicsWorld& PhysicsModule::world() {
+    return bt_->world;
+}
 
-std::size_t PhysicsModule::touchingPairCount() const { return contacts_->touchingCount(); }
+std::size_t PhysicsModule::touchingPairCount() const {
+    return contacts_->touchingCount();
+}
 
 void PhysicsModule::setGravity(const glm::vec3& gravity) {
     gravity_ = gravity;
@@ -360,7 +363,9 @@ void PhysicsModule::step(float dt) {
     contacts_->update(bt_->dispatcher);
 }
 
-void PhysicsModule::onSceneUnloaded(Runtime&) { contacts_->forgetStale(); }
+void PhysicsModule::onSceneUnloaded(Runtime&) {
+    contacts_->forgetStale();
+}
 
 // ---------------------------------------------------------------- queries
 
@@ -396,7 +401,8 @@ std::vector<RaycastHit> PhysicsModule::raycastAll(const glm::vec3& origin, const
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
         hits.push_back(RaycastHit{toGlm(cb.m_hitPointWorld[i]), glm::normalize(toGlm(cb.m_hitNormalWorld[i])),
                                   cb.m_hitFractions[i] * reach, colliderOf(cb.m_collisionObjects[i])});
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Module.h"
 #include "engine/physics/LayerMask.h"
@@ -28,7 +27,7 @@ struct Ray;
 // or trigger enter/exit calls. A pair whose collider is disabled, deactivated or destroyed simply
 // ends, without an exit call.
 class PhysicsModule : public Module {
-public:
+  public:
     // Ray length used when a query asks for no limit.
     static constexpr float kUnlimited = 10000.0f;
 
@@ -49,8 +48,8 @@ public:
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                       float maxDistance = kUnlimited, LayerMask mask = kAllLayers,
                                       bool hitTriggers = true) const;
-    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask mask = kAllLayers,
-                                      bool hitTriggers = true) const;
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited,
+                                      LayerMask mask = kAllLayers, bool hitTriggers = true) const;
     // Every hit along a ray, nearest first.
     std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                        float maxDistance = kUnlimited, LayerMask mask = kAllLayers,
@@ -64,7 +63,7 @@ public:
     std::size_t touchingPairCount() const;
     btDiscreteDynamicsWorld& world();
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     struct Bullet;

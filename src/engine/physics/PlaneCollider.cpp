@@ -8,12 +8,12 @@ namespace {
 
 // Bullet has no offset box shape; the slab hangs below the plane through a one-child compound.
 class SlabShape : public btCompoundShape {
-public:
+  public:
     SlabShape(const btVector3& halfExtents) : btCompoundShape(false, 1), box_(halfExtents) {
         addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, -halfExtents.y(), 0)), &box_);
     }
 
-private:
+  private:
     btBoxShape box_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // (size along local x and z) is a thin slab whose top face is the plane, so things resting on
 // its edge fall off as they would off a real pitch.
 class PlaneCollider : public Collider {
-public:
+  public:
     static constexpr float kSlabThickness = 0.5f;
 
     PlaneCollider() = default;
@@ -20,11 +20,11 @@ public:
     void setInfinite();
     void setSize(const glm::vec2& size);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
     float innerRadius(const glm::vec3&) const override { return 0.0f; }
 
-private:
+  private:
     bool infinite_ = true;
     glm::vec2 size_{10.0f, 10.0f};
 };

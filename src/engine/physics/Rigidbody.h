@@ -1,8 +1,7 @@
 #pragma once
-#include <memory>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/physics/ForceMode.h"
@@ -21,7 +20,7 @@ class PhysicsModule;
 // Kinematic bodies follow their entity's transform and push dynamic bodies with the velocity of
 // that movement. Drag follows the law in DragLaw.h.
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -56,11 +55,11 @@ public:
     bool inWorld() const { return inWorld_; }
     Collider* collider() const { return collider_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsModule;
     friend class ContactTracker;
 

@@ -4,17 +4,17 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     explicit SphereCollider(float radius = 0.5f) : radius_(radius) {}
 
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
     float innerRadius(const glm::vec3& scale) const override;
 
-private:
+  private:
     float radius_;
 };
 
