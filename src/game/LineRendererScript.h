@@ -1,0 +1,37 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+
+namespace velmora {
+
+// Draws the player's swipe on a plane 5 units in front of the camera and, when the finger lifts,
+// reports the point under its middle, its curve value and its length.
+class LineRendererScript : public engine::Component {
+public:
+    static engine::Event<glm::vec3, float, float> OnLineDrawn;
+    static constexpr float kDrawDepth = 5.0f;
+
+    engine::Handle<engine::LineRenderer> line;
+    float minDis = 0.1f;
+    glm::vec3 previousPosition{0.0f};
+    engine::Handle<engine::Camera> mainCamera;
+    bool onMouseHold = false;
+    float lineThreshold = 5.0f;
+
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+private:
+    void StartLine();
+    void FinishLine();
+    void Evaluate();
+    glm::vec3 pointerOnPlane() const;
+};
+
+}  // namespace velmora
