@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/VelmoraProcess.h"
 
+using app_tests::readFile;
 using app_tests::runVelmora;
 using app_tests::TempFolder;
 using nlohmann::json;
@@ -30,13 +30,6 @@ std::vector<std::string> scenesLoaded(const std::vector<json>& events) {
     for (const json& e : events)
         if (e.value("event", "") == "sceneLoaded") scenes.push_back(e.value("scene", ""));
     return scenes;
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 TEST(HeadlessRun, TracesTheStartUpScenesAsJsonLinesOnStdout) {
@@ -64,10 +57,7 @@ TEST(HeadlessRun, StartsInTheNamedSceneAndTracesToAFile) {
                                trace.string(), "--data-dir", data.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
-    std::vector<std::string> lines;
-    std::istringstream in(readFile(trace));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    EXPECT_EQ(scenesLoaded(parseTrace(lines)), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(scenesLoaded(parseTrace(app_tests::splitLines(app_tests::readFile(trace)))), (std::vector<std::string>{"MainMenu"}));
 }
 
 TEST(HeadlessRun, BadInputScriptStopsWithTheFieldNamed) {

@@ -14,9 +14,7 @@ extern char** environ;
 
 namespace app_tests {
 
-namespace {
-
-std::string readAll(const std::filesystem::path& p) {
+std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
@@ -29,8 +27,6 @@ std::vector<std::string> splitLines(const std::string& text) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
-
-}  // namespace
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
@@ -71,8 +67,8 @@ ProcessResult runVelmora(const std::vector<std::string>& args) {
     waitpid(pid, &wstatus, 0);
     ProcessResult r;
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    r.out = readAll(outPath);
-    r.err = readAll(errPath);
+    r.out = readFile(outPath);
+    r.err = readFile(errPath);
     return r;
 }
 

@@ -26,6 +26,9 @@ struct ProcessResult {
     std::vector<std::string> errLines() const;
 };
 
+std::string readFile(const std::filesystem::path& file);
+std::vector<std::string> splitLines(const std::string& text);
+
 // Runs the built executable with these arguments (no shell), capturing stdout and stderr.
 ProcessResult runVelmora(const std::vector<std::string>& args);
 
