@@ -57,7 +57,13 @@ int launch(const LaunchOptions& options) {
 
     runtime.app().setDataFolder(options.dataDir);
     if (options.memoryMB) runtime.app().overrideSystemMemoryMB(*options.memoryMB);
-    runtime.setSettings(openSettingsStore(options.dataDir));
+    auto settings = openSettingsStore(options.dataDir);
+    if (!settings) {
+        // Playing on without the store would lose the player's progress: stop instead.
+        printError("cannot open the settings store in " + options.dataDir.string());
+        return kExitFailure;
+    }
+    runtime.setSettings(std::move(settings));
 
     // A fixed default keeps headless runs reproducible; a played game gets a fresh seed each launch.
     const bool reproducible = options.headless || options.screenshot();

@@ -6,7 +6,7 @@
 
 namespace velmora::app {
 
-// The one place the executable chooses its settings store.
+// The one place the executable chooses its settings store. Null when none can be opened.
 std::unique_ptr<engine::SettingsStore> openSettingsStore(const std::filesystem::path& dataDir);
 
 }  // namespace velmora::app
