@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/DataFolder.h"
+#include "app/ExitStatus.h"
+
+namespace velmora::app {
+
+namespace {
+
+// CLI11's own range checks print the full double range; these read better and also refuse a
+// negative seed, which the unsigned conversion would otherwise wrap around.
+CLI::Validator numberCheck(bool (*accepts)(double), const std::string& expected) {
+    return CLI::Validator(
+        [accepts, expected](std::string& value) -> std::string {
+            try {
+                std::size_t used = 0;
+                const double v = std::stod(value, &used);
+                if (used == value.size() && accepts(v)) return {};
+            } catch (const std::exception&) {
+            }
+            return "expected " + expected + ", got '" + value + "'";
+        },
+        "");
+}
+
+const CLI::Validator kNotNegative = numberCheck([](double v) { return v >= 0.0; }, "a number of 0 or more");
+const CLI::Validator kPositive = numberCheck([](double v) { return v > 0.0; }, "a number above 0");
+
+}  // namespace
+
+CommandLineResult parseCommandLine(int argc, char** argv) {
+    LaunchOptions o;
+    CLI::App cli{"velmora: a soccer puzzle game. Draw a swipe from the player holding the ball to pass and shoot."};
+    cli.set_version_flag("--version", "velmora " VELMORA_VERSION);
+
+    std::string dataDir;
+    std::uint64_t seed = 0;
+    int level = 0;
+    double seconds = 0.0;
+    std::string inputFile, screenshotFile;
+    int memoryMB = 0;
+
+    cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
+    cli.add_option("--data-dir", dataDir, "Folder for the settings store and the log (default " +
+                                              defaultDataFolder().string() + ")")->type_name("DIR");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source")->type_name("N")->check(kNotNegative);
+    auto* levelOpt = cli.add_option("--level", level, "Stored level number (0-based) before the first scene")->type_name("N")
+                         ->check(kNotNegative);
+    cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after this many seconds")->type_name("S")
+                           ->check(kPositive);
+    cli.add_option("--input", inputFile, "Scripted pointer input (JSON)")->type_name("FILE")->check(CLI::ExistingFile.description(""));
+    cli.add_option("--trace", o.traceFile, "Write the event trace as JSON lines to FILE, or - for stdout")->type_name("FILE|-");
+    auto* shotOpt = cli.add_option("--screenshot", screenshotFile, "Render offscreen and write a PNG, then exit")->type_name("FILE");
+    auto* atOpt = cli.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")->type_name("S")
+                      ->check(kNotNegative);
+    auto* memoryOpt = cli.add_option("--memory-mb", memoryMB, "Pretend the device has this much memory")->type_name("N")
+                          ->check(kPositive);
+    shotOpt->needs(atOpt);
+    atOpt->needs(shotOpt);
+    shotOpt->excludes(secondsOpt);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return {std::nullopt, cli.exit(e)};
+    } catch (const CLI::CallForAllHelp& e) {
+        return {std::nullopt, cli.exit(e)};
+    } catch (const CLI::CallForVersion& e) {
+        return {std::nullopt, cli.exit(e)};
+    } catch (const CLI::ParseError& e) {
+        printError(std::string(e.what()) + " (see --help)");
+        return {std::nullopt, kExitUsage};
+    }
+
+    o.dataDir = dataDir.empty() ? defaultDataFolder() : std::filesystem::path(dataDir);
+    if (*seedOpt) o.seed = seed;
+    if (*levelOpt) o.level = level;
+    if (*secondsOpt) o.seconds = seconds;
+    if (*memoryOpt) o.memoryMB = memoryMB;
+    o.inputFile = inputFile;
+    o.screenshotFile = screenshotFile;
+    return {o, kExitOk};
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,93 @@
+#include "app/Launcher.h"
+
+#include <cstdlib>
+#include <random>
+#include <system_error>
+
+#include "app/ExitStatus.h"
+#include "app/LogFile.h"
+#include "app/RunModes.h"
+#include "app/SettingsFactory.h"
+#include "app/StopSignal.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/Log.h"
+#include "scenes/BuildList.h"
+
+namespace velmora::app {
+
+namespace {
+
+std::string modeName(const LaunchOptions& o) {
+    if (o.screenshot()) return "screenshot";
+    return o.headless ? "headless" : "windowed";
+}
+
+}  // namespace
+
+int launch(const LaunchOptions& options) {
+    // stdout is reserved for the trace ("--trace -"); every log line goes to stderr.
+    engine::Log::setTerminal(true);
+    if (options.headless || options.screenshot()) {
+        // No sound card is needed or touched: the audio device, if one is opened, is a dummy.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    engine::Runtime runtime;
+    registerBuildList(runtime);
+    int firstScene = 0;
+    if (!options.scene.empty()) {
+        firstScene = runtime.sceneIndex(options.scene);
+        if (firstScene < 0) {
+            std::string known;
+            for (int i = 0; i < runtime.sceneCount(); ++i) known += (i ? ", " : "") + runtime.sceneName(i);
+            printError("--scene: unknown scene '" + options.scene + "' (known: " + known + ")");
+            return kExitUsage;
+        }
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        printError("cannot create the data folder " + options.dataDir.string() + ": " + ec.message());
+        return kExitFailure;
+    }
+    LogFile logFile(options.dataDir / "velmora.log");
+    if (!logFile.isOpen()) engine::Log::warning("Cannot write the log file in " + options.dataDir.string());
+
+    runtime.app().setDataFolder(options.dataDir);
+    if (options.memoryMB) runtime.app().overrideSystemMemoryMB(*options.memoryMB);
+    auto settings = openSettingsStore(options.dataDir);
+    if (!settings) {
+        // Playing on without the store would lose the player's progress: stop instead.
+        printError("cannot open the settings store in " + options.dataDir.string());
+        return kExitFailure;
+    }
+    runtime.setSettings(std::move(settings));
+
+    // A fixed default keeps headless runs reproducible; a played game gets a fresh seed each launch.
+    const bool reproducible = options.headless || options.screenshot();
+    const std::uint64_t seed = options.seed.value_or(reproducible ? 1 : std::random_device{}());
+    runtime.random().seed(seed);
+
+    if (!options.traceFile.empty() && !runtime.trace().openFile(options.traceFile)) {
+        printError("cannot write the trace to " + options.traceFile);
+        return kExitFailure;
+    }
+    if (!options.inputFile.empty()) runtime.input().setScript(engine::InputScript::load(options.inputFile));
+    if (options.level) runtime.settings().setInt("currentLevel", *options.level);
+
+    engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " +
+                      std::to_string(seed) + ", data in " + options.dataDir.string() + ")");
+    installStopSignalHandlers();
+    runtime.loadScene(firstScene);
+
+    int status = kExitOk;
+    if (options.screenshot()) status = runScreenshot(runtime, options);
+    else if (options.headless) status = runHeadless(runtime, options);
+    else status = runWindowed(runtime, options);
+    runtime.trace().flush();
+    return status;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,33 @@
+#include "app/ExitStatus.h"
+#include "app/RunModes.h"
+#include "app/StopSignal.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Display.h"
+
+namespace velmora::app {
+
+int runScreenshot(engine::Runtime& runtime, const LaunchOptions& options) {
+    auto display = engine::Display::openOffscreen({kViewWidth, kViewHeight});
+    if (!display) {
+        printError("no rendering support: no offscreen surface could be opened");
+        return kExitNoDisplay;
+    }
+    runtime.input().setScreenSize(display->size());
+
+    // At least one frame, so the first scene exists even for --at 0.
+    const double end = options.screenshotAt - 1e-9;
+    do {
+        runtime.frame(kFixedFrameSeconds);
+    } while (runtime.time().realTime < end && !runtime.app().quitRequested() && !stopRequested());
+
+    display->present(runtime);
+    if (!display->writePng(options.screenshotFile.string())) {
+        printError("could not write the screenshot to " + options.screenshotFile.string());
+        return kExitFailure;
+    }
+    engine::Log::info("Screenshot written to " + options.screenshotFile.string());
+    return kExitOk;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,41 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/ExitStatus.h"
+#include "app/RunModes.h"
+#include "app/StopSignal.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Display.h"
+
+namespace velmora::app {
+
+int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
+    auto display = engine::Display::openWindow(runtime.app().productName(), {kViewWidth, kViewHeight});
+    if (!display) {
+        printError("no window could be opened (try --headless, or --screenshot for an offscreen image)");
+        return kExitNoDisplay;
+    }
+    runtime.input().setScreenSize(display->size());
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!runtime.app().quitRequested() && !stopRequested()) {
+        if (!display->pollEvents(runtime)) break;
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        runtime.frame(static_cast<double>(frameStart - last) / frequency);
+        last = frameStart;
+        display->present(runtime);
+        if (options.seconds && runtime.time().realTime >= *options.seconds) break;
+
+        const int fps = runtime.app().targetFrameRate();
+        if (fps > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+            const double left = 1.0 / fps - spent;
+            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,89 @@
+#include "engine/platform/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/JsonReader.h"
+
+namespace engine {
+namespace {
+
+// Times must not be negative; the upper bounds only reject absurd values (a swipe expands into
+// one sample per frame of its duration, so that bound also caps the memory a script can take).
+constexpr double kMaxTime = 1e7;
+constexpr double kMaxSwipeDuration = 60.0;
+
+PointerSample readSample(const JsonReader& r) {
+    PointerSample s;
+    s.t = r.number("t", 0.0, kMaxTime);
+    s.position = {static_cast<float>(r.number("x")), static_cast<float>(r.number("y"))};
+    s.down = r.boolean("down");
+    return s;
+}
+
+std::vector<PointerSample> readSwipe(const JsonReader& r) {
+    const double start = r.number("t", 0.0, kMaxTime);
+    const double duration = r.number("duration", 0.0, kMaxSwipeDuration);
+    const JsonReader pointsNode = r.at("points");
+    std::vector<glm::vec2> points;
+    for (const JsonReader& p : pointsNode.items()) points.push_back(p.asVec2());
+    if (points.size() < 2) pointsNode.fail("a swipe needs at least two points");
+    return InputScript::expandSwipe(start, points, duration);
+}
+
+// The point at `distance` along the polyline.
+glm::vec2 alongPath(const std::vector<glm::vec2>& points, double distance) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double segment = glm::length(points[i] - points[i - 1]);
+        if (distance <= segment && segment > 0.0) {
+            return points[i - 1] + (points[i] - points[i - 1]) * static_cast<float>(distance / segment);
+        }
+        distance -= segment;
+    }
+    return points.back();
+}
+
+std::vector<PointerSample> read(const JsonReader& root) {
+    if (!root.isObject()) root.fail("expected an object with \"samples\" and/or \"swipes\"");
+    std::vector<PointerSample> out;
+    if (auto samples = root.find("samples")) {
+        for (const JsonReader& s : samples->items()) out.push_back(readSample(s));
+    }
+    if (auto swipes = root.find("swipes")) {
+        for (const JsonReader& s : swipes->items()) {
+            auto expanded = readSwipe(s);
+            out.insert(out.end(), expanded.begin(), expanded.end());
+        }
+    }
+    // Input::setScript sorts too; sorting here keeps the result readable for callers and tests.
+    std::stable_sort(out.begin(), out.end(), [](const PointerSample& a, const PointerSample& b) { return a.t < b.t; });
+    return out;
+}
+
+}  // namespace
+
+std::vector<PointerSample> InputScript::expandSwipe(double start, const std::vector<glm::vec2>& points,
+                                                    double duration) {
+    std::vector<PointerSample> out;
+    if (points.empty()) return out;
+    out.push_back({start, true, points.front()});
+    double length = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += glm::length(points[i] - points[i - 1]);
+    const int steps = std::max(1, static_cast<int>(std::ceil(duration / kSwipeStep - 1e-9)));
+    for (int k = 1; k <= steps; ++k) {
+        const double f = static_cast<double>(k) / steps;
+        out.push_back({start + duration * f, true, alongPath(points, length * f)});
+    }
+    out.push_back({start + duration, false, points.back()});
+    return out;
+}
+
+std::vector<PointerSample> InputScript::parse(const std::string& text, const std::string& name) {
+    return read(JsonReader(JsonReader::parseText(text, name), name));
+}
+
+std::vector<PointerSample> InputScript::load(const std::filesystem::path& file) {
+    return read(JsonReader(JsonReader::parseFile(file), file.string()));
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Input.h"
+
+namespace engine {
+
+// Scripted pointer input for headless runs and tools: a JSON object with optional "samples"
+// ({"t", "x", "y", "down"}) and "swipes" ({"t", "points": [[x, y], ...], "duration"}).
+// Times are real seconds since start, positions screen pixels. Swipes become a press at the
+// first point, moves along the path at a steady speed, and a release at the last point.
+class InputScript {
+public:
+    // Spacing of the moves a swipe expands into: one per headless frame.
+    static constexpr double kSwipeStep = 1.0 / 60.0;
+
+    // Throws AssetError naming the file, the field and the reason.
+    static std::vector<PointerSample> load(const std::filesystem::path& file);
+    static std::vector<PointerSample> parse(const std::string& text, const std::string& name);
+
+    static std::vector<PointerSample> expandSwipe(double start, const std::vector<glm::vec2>& points,
+                                                  double duration);
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace velmora {
+
+// Registers the game's scenes in build order: 0 "ConsentScene", 1 "PluginScene", 2 "MainMenu".
+void registerBuildList(engine::Runtime& runtime);
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/VelmoraProcess.h"
+
+using app_tests::runVelmora;
+using app_tests::TempFolder;
+
+namespace {
+
+TEST(CommandLine, BadOptionsExitTwoWithOneErrorLine) {
+    TempFolder data;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such-option"},
+        {"stray-argument"},
+        {"--seconds", "soon"},
+        {"--seconds", "0"},
+        {"--seed", "-1"},
+        {"--level", "-1"},
+        {"--level", "2.5"},
+        {"--memory-mb", "0"},
+        {"--input", "/nonexistent/input.json"},
+        {"--screenshot", "shot.png"},
+        {"--at", "1"},
+        {"--screenshot", "shot.png", "--at", "1", "--seconds", "2"},
+        {"--scene", "Nowhere", "--headless", "--seconds", "1"},
+    };
+    for (auto args : cases) {
+        args.insert(args.end(), {"--data-dir", data.path().string()});
+        const auto r = runVelmora(args);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << r.err;
+        ASSERT_EQ(r.errLines().size(), 1u) << args[0] << ": " << r.err;
+        EXPECT_EQ(r.errLines()[0].rfind("velmora: error: ", 0), 0u) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+TEST(CommandLine, VersionAndHelp) {
+    const auto version = runVelmora({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("velmora ", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find_first_of("0123456789"), std::string::npos);
+
+    const auto help = runVelmora({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--level", "--scene", "--seconds", "--input",
+                               "--trace", "--screenshot", "--at", "--memory-mb", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
