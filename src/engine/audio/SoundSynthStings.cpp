@@ -34,9 +34,16 @@ void addNote(std::vector<float>& out, const Note& n, std::initializer_list<float
         const float wobble = n.vibrato * std::sin(kTwoPi * 5.5f * t) * smooth(t / 0.15f);
         const float hz = n.hz * (1 + n.glide * std::min(t / (n.holdS + 3 * n.releaseTau), 1.0f)) * (1 + wobble);
         phase += hz / kRate;
-        float v = 0;
-        int k = 1;
-        for (float w : harmonics) v += w * std::sin(kTwoPi * phase * static_cast<float>(k++));
+        phase -= std::floor(phase);
+        // sin(kθ) by the recurrence sin(kθ) = 2cosθ·sin((k−1)θ) − sin((k−2)θ): one sin and cos a sample
+        const float s1 = std::sin(kTwoPi * phase), twoCos = 2 * std::cos(kTwoPi * phase);
+        float prev = 0, cur = s1, v = 0;
+        for (float w : harmonics) {
+            v += w * cur;
+            const float next = twoCos * cur - prev;
+            prev = cur;
+            cur = next;
+        }
         out[i] += n.level * rise(t, 0, n.attackS) * release * v;
     }
 }
