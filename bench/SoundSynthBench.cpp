@@ -1,0 +1,16 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSynth.h"
+
+namespace {
+
+// Rendering every synthesised sound once, as a level's audio set-up does.
+void BM_SynthesiseAllSounds(benchmark::State& state) {
+    engine::SoundSynth synth;
+    for (auto _ : state)
+        for (const auto& name : engine::SoundSynth::names()) benchmark::DoNotOptimize(synth.make(name));
+}
+BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "engine/audio/AudioModule.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kRequestedFrequency = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kOneShotGroup = 1;  // every channel after the reserved track channels
+
+// The clip resampled (linearly) to the device rate as interleaved 16-bit frames.
+std::vector<Sint16> toDeviceFormat(const AudioClip& clip, int frequency, int channels) {
+    const auto& in = clip.samples();
+    if (in.empty()) return {};
+    const double step = static_cast<double>(clip.sampleRate()) / frequency;
+    const auto frames = static_cast<std::size_t>(std::ceil(in.size() / step));
+    std::vector<Sint16> out(frames * channels);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double at = i * step;
+        const auto j = std::min(static_cast<std::size_t>(at), in.size() - 1);
+        const auto k = std::min(j + 1, in.size() - 1);
+        const double frac = at - static_cast<double>(j);
+        const double v = std::clamp(in[j] + (in[k] - in[j]) * frac, -1.0, 1.0);
+        const auto s = static_cast<Sint16>(std::lround(v * 32767.0));
+        for (int c = 0; c < channels; ++c) out[i * channels + c] = s;
+    }
+    return out;
+}
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct AudioModule::Device {
+    struct Converted {
+        std::shared_ptr<const AudioClip> clip;  // keeps the clip alive while the mixer may read it
+        std::vector<Sint16> pcm;
+        Mix_Chunk* chunk = nullptr;
+    };
+    int frequency = kRequestedFrequency;
+    int channels = 2;
+    std::map<const AudioClip*, Converted> converted;
+    std::vector<bool> trackTaken = std::vector<bool>(kTrackChannels, false);
+
+    Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip) {
+        auto it = converted.find(clip.get());
+        if (it != converted.end()) return it->second.chunk;
+        Converted c{clip, toDeviceFormat(*clip, frequency, channels), nullptr};
+        if (c.pcm.empty()) return nullptr;
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                    static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
+        if (!c.chunk) return nullptr;
+        Mix_Chunk* chunk = c.chunk;
+        converted.emplace(clip.get(), std::move(c));
+        return chunk;
+    }
+    Mix_Chunk* existingChunk(const AudioClip& clip) const {
+        auto it = converted.find(&clip);
+        return it == converted.end() ? nullptr : it->second.chunk;
+    }
+};
+
+AudioModule::AudioModule() = default;
+
+AudioModule::~AudioModule() { closeDevice(); }
+
+bool AudioModule::openDevice() {
+    if (device_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::warning(std::string("Audio: no output device (") + SDL_GetError() + "); sounds stay silent");
+        return false;
+    }
+    if (Mix_OpenAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        Log::warning(std::string("Audio: no output device (") + Mix_GetError() + "); sounds stay silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    auto device = std::make_unique<Device>();
+    Uint16 format = 0;
+    Mix_QuerySpec(&device->frequency, &format, &device->channels);
+    Mix_AllocateChannels(kMixChannels);
+    Mix_ReserveChannels(kTrackChannels);
+    Mix_GroupChannels(kTrackChannels, kMixChannels - 1, kOneShotGroup);
+    device_ = std::move(device);
+    return true;
+}
+
+void AudioModule::closeDevice() {
+    if (!device_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : device_->converted) Mix_FreeChunk(c.chunk);
+    device_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioModule::startVoice(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop, int channel) {
+    if (!device_ || !clip) return -1;
+    Mix_Chunk* chunk = device_->chunkFor(clip);
+    if (!chunk) return -1;
+    // Pick the channel first so its volume is set before the mixer reads a single sample.
+    if (channel < 0) channel = Mix_GroupAvailable(kOneShotGroup);
+    if (channel < 0) return -1;  // every one-shot channel busy: drop the sound rather than cut one
+    Mix_Volume(channel, mixerVolume(volume));
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+bool AudioModule::sounding(int channel, const AudioClip& clip) const {
+    if (!device_ || channel < 0) return false;
+    Mix_Chunk* chunk = device_->existingChunk(clip);
+    return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+}
+
+void AudioModule::setVoiceVolume(int channel, const AudioClip& clip, float volume) {
+    if (sounding(channel, clip)) Mix_Volume(channel, mixerVolume(volume));
+}
+
+void AudioModule::stopVoice(int channel, const AudioClip& clip) {
+    if (sounding(channel, clip)) Mix_HaltChannel(channel);
+}
+
+int AudioModule::acquireTrackChannel() {
+    if (!device_) return -1;
+    for (int i = 0; i < kTrackChannels; ++i) {
+        if (!device_->trackTaken[i]) {
+            device_->trackTaken[i] = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void AudioModule::releaseTrackChannel(int channel) {
+    if (device_ && channel >= 0 && channel < kTrackChannels) device_->trackTaken[channel] = false;
+}
+
+}  // namespace engine
