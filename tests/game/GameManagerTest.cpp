@@ -24,6 +24,7 @@ protected:
         engine::Entity& root = world.create("GameManager");
         auto panel = [&](const char* name) {
             engine::Entity& p = world.create(name);
+            p.setActive(false);
             return engine::Handle<engine::Entity>(&p);
         };
         UiElements ui{panel("menu"), panel("shop"), panel("play"), panel("passed"), panel("chest"), panel("failed")};
