@@ -138,6 +138,7 @@ std::shared_ptr<Mesh> MeshBuilder::capsule(float radius, float height, int slice
     const float split = radius / total;
     std::vector<Ring> rings;
     hemisphereRings(rings, radius, -straight * 0.5f, true, std::max(1, capStacks), 0.0f, split);
+    if (straight <= 0.0f) rings.pop_back();  // no side between the caps: they share one equator
     hemisphereRings(rings, radius, straight * 0.5f, false, std::max(1, capStacks), 1.0f - split, 1.0f);
     lathe(*m, rings, std::max(3, slices));
     return m;

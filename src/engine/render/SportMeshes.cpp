@@ -14,17 +14,23 @@ namespace {
 constexpr float kMarkingLift = 0.015f;
 
 // Adds a flat quad on the field facing +y, whatever order its corners come in along the line.
+// A corner pair may coincide (a disc's centre): the triangle that collapses is left out.
 void flatQuad(Mesh& m, glm::vec2 a0, glm::vec2 a1, glm::vec2 b0, glm::vec2 b1) {
     const auto base = static_cast<std::uint32_t>(m.positions.size());
-    for (glm::vec2 p : {a0, a1, b0, b1}) {
+    const glm::vec2 corners[4] = {a0, a1, b0, b1};
+    for (glm::vec2 p : corners) {
         m.positions.emplace_back(p.x, kMarkingLift, p.y);
         m.normals.emplace_back(0.0f, 1.0f, 0.0f);
         m.uvs.emplace_back(0.0f);
     }
-    const glm::vec2 p = a1 - a0, q = b0 - a0;
-    const bool up = p.y * q.x - p.x * q.y > 0.0f;  // y of cross((p.x,0,p.y), (q.x,0,q.y))
-    if (up) m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-    else m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    const std::uint32_t tri[2][3] = {{0, 1, 2}, {1, 3, 2}};
+    for (std::uint32_t t : {0u, 1u}) {
+        const glm::vec2 p = corners[tri[t][1]] - corners[tri[t][0]], q = corners[tri[t][2]] - corners[tri[t][0]];
+        const float up = p.y * q.x - p.x * q.y;  // y of cross((p.x,0,p.y), (q.x,0,q.y))
+        if (std::abs(up) < 1e-10f) continue;
+        if (up > 0.0f) m.indices.insert(m.indices.end(), {base + tri[t][0], base + tri[t][1], base + tri[t][2]});
+        else m.indices.insert(m.indices.end(), {base + tri[t][0], base + tri[t][2], base + tri[t][1]});
+    }
 }
 
 void line(Mesh& m, glm::vec2 a, glm::vec2 b, float w) {
