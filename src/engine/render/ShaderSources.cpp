@@ -95,12 +95,13 @@ float sunVisibility() {
     if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadowCoord.xyz / vShadowCoord.w;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    // Nine filtered taps: soft edges without a blur pass.
+    // Four filtered taps in a square, each a hardware 2×2 blend: soft edges without a blur pass.
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z - 0.0015));
-    return mix(1.0, sum / 9.0, uShadowStrength);
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = (vec2(float(i & 1), float(i >> 1)) - 0.5) * uShadowTexel * 1.6;
+        sum += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0015));
+    }
+    return mix(1.0, sum * 0.25, uShadowStrength);
 }
 
 void main() {
