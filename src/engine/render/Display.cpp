@@ -1,18 +1,38 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
+#include <stb_image_write.h>
+
 #include "engine/platform/Log.h"
+#include "engine/render/OffscreenDisplay.h"
+#include "engine/render/WindowDisplay.h"
 
 namespace engine {
 
-// Placeholder until the view lands: no window, no offscreen surface.
-std::unique_ptr<Display> Display::openWindow(const std::string&, glm::ivec2) {
-    Log::error("This build has no window support");
-    return nullptr;
+std::unique_ptr<Display> Display::openWindow(const std::string& title, glm::ivec2 size) {
+    return WindowDisplay::open(title, size);
 }
 
-std::unique_ptr<Display> Display::openOffscreen(glm::ivec2) {
-    Log::error("This build has no offscreen rendering");
-    return nullptr;
+std::unique_ptr<Display> Display::openOffscreen(glm::ivec2 size) { return OffscreenDisplay::open(size); }
+
+void Display::addOverlay(OverlayPass* pass) {
+    if (pass && std::find(overlays_.begin(), overlays_.end(), pass) == overlays_.end()) overlays_.push_back(pass);
+}
+
+void Display::removeOverlay(OverlayPass* pass) { std::erase(overlays_, pass); }
+
+bool Display::writePng(const std::string& path) {
+    const std::vector<std::uint8_t> pixels = readPixels();
+    const glm::ivec2 s = size();
+    if (pixels.size() != static_cast<std::size_t>(s.x) * static_cast<std::size_t>(s.y) * 4) {
+        Log::error("No frame to write to " + path + " (nothing presented yet)");
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), s.x, s.y, 4, pixels.data(), s.x * 4)) {
+        Log::error("Could not write " + path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,14 +1,18 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Runtime;
+class OverlayPass;
 
 // Where frames are drawn: a desktop window, or an offscreen surface that needs no X display.
-// Owns the GL context and the view that renders the runtime's scene into it.
+// Owns the GL context and the view that renders the runtime's scene into it. Without a Display
+// nothing touches GL, so headless runs pay nothing for rendering.
 class Display {
 public:
     virtual ~Display() = default;
@@ -22,8 +26,19 @@ public:
     // Renders the current scene (3D, then overlays) and shows it.
     virtual void present(Runtime& runtime) = 0;
     // Writes the last presented frame as a PNG.
-    virtual bool writePng(const std::string& path) = 0;
+    virtual bool writePng(const std::string& path);
     virtual glm::ivec2 size() const = 0;
+    // The last presented frame: RGBA, top row first; empty before the first present.
+    virtual std::vector<std::uint8_t> readPixels() = 0;
+
+    // Overlays are drawn over the scene each present, lowest order() first. Not owned: remove
+    // a pass before it dies.
+    void addOverlay(OverlayPass* pass);
+    void removeOverlay(OverlayPass* pass);
+    const std::vector<OverlayPass*>& overlays() const { return overlays_; }
+
+private:
+    std::vector<OverlayPass*> overlays_;
 };
 
 }  // namespace engine

@@ -24,7 +24,11 @@ struct Material {
     std::string name;
     glm::vec4 color{1.0f};
     glm::vec4 secondaryColor{1.0f};  // stripes, checks and other procedural patterns
-    std::string pattern;             // "" plain, or a procedural pattern name the view knows
+    // "" plain, or a procedural pattern the view knows: "stripes" (bands along local x),
+    // "hoops" (bands along local y), "checker" (local x and z), "football" (patches on a
+    // sphere), "net" (threads along the uv grid, holes between).
+    std::string pattern;
+    float patternScale = 1.0f;  // band or check width in local units; for "net", cells per uv unit
     bool unlit = false;
     bool transparent = false;
     bool doubleSided = false;

@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleModule.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SportMeshes.h"
+
+namespace {
+
+engine::MeshRenderer& part(engine::Runtime& rt, engine::Entity* parent, std::shared_ptr<engine::Mesh> mesh,
+                           glm::vec3 at, glm::vec4 color) {
+    auto& e = rt.create("part", parent);
+    e.transform().setLocalPosition(at);
+    auto& r = e.add<engine::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material.color = color;
+    return r;
+}
+
+// A level's worth of scene: field, goal and net (re-uploaded every frame, as cloth does), 16
+// players of six parts, the ball, a swipe line and a particle effect.
+std::shared_ptr<engine::Mesh> buildMatch(engine::Runtime& rt) {
+    auto& field = rt.create("Field");
+    auto& turf = field.add<engine::MeshRenderer>();
+    turf.mesh = engine::MeshBuilder::plane({100, 70});
+    turf.material.pattern = "stripes";
+    turf.material.patternScale = 5.0f;
+    turf.castShadows = false;
+    part(rt, &field, engine::SportMeshes::fieldMarkings({100, 70}), {0, 0, 0}, glm::vec4(1)).castShadows = false;
+    auto& goal = rt.create("Goal");
+    goal.transform().setPosition({50, 0, 0});
+    goal.transform().setEulerAngles({0, 90, 0});
+    part(rt, &goal, engine::SportMeshes::goalFrame(), {0, 0, 0}, glm::vec4(1));
+    auto net = engine::MeshBuilder::grid({30, 10}, {7.4f, 2.5f});
+    auto& netRenderer = part(rt, &goal, net, {0, 1.25f, 1.5f}, glm::vec4(1));
+    netRenderer.material.pattern = "net";
+    netRenderer.material.patternScale = 30.0f;
+    netRenderer.material.doubleSided = true;
+
+    auto torso = engine::SportMeshes::torso(), head = engine::SportMeshes::head();
+    auto arm = engine::SportMeshes::limb(0.6f, 0.05f), leg = engine::SportMeshes::limb(0.85f, 0.07f);
+    for (int i = 0; i < 16; ++i) {
+        auto& player = rt.create("Player");
+        player.transform().setPosition({-40.0f + 5.0f * static_cast<float>(i), 0.0f, static_cast<float>(i % 5) * 6 - 12});
+        const glm::vec4 kit = i % 2 ? glm::vec4(0.8f, 0.1f, 0.1f, 1) : glm::vec4(0.1f, 0.2f, 0.8f, 1);
+        part(rt, &player, torso, {0, 1.2f, 0}, kit);
+        part(rt, &player, head, {0, 1.68f, 0}, {0.9f, 0.75f, 0.6f, 1});
+        part(rt, &player, arm, {-0.25f, 1.45f, 0}, kit);
+        part(rt, &player, arm, {0.25f, 1.45f, 0}, kit);
+        part(rt, &player, leg, {-0.1f, 0.88f, 0}, {0.1f, 0.1f, 0.1f, 1});
+        part(rt, &player, leg, {0.1f, 0.88f, 0}, {0.1f, 0.1f, 0.1f, 1});
+    }
+    part(rt, nullptr, engine::SportMeshes::ball(), {-30, 0.11f, 0}, glm::vec4(1)).material.pattern = "football";
+
+    auto& line = rt.create("Swipe").add<engine::LineRenderer>();
+    for (int i = 0; i < 30; ++i) line.positions.emplace_back(-35.0f + 0.2f * static_cast<float>(i), 1.5f, 0.0f);
+    rt.addModule<engine::ParticleModule>();
+    auto& fx = rt.create("Fx").add<engine::ParticleSystem>();
+    fx.rate = 200.0f;
+    fx.looping = true;
+    fx.playOnStart = true;
+
+    auto& cam = rt.create("Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({-45, 6, 0});
+    cam.transform().lookAt({-25, 0, 0});
+    cam.add<engine::Camera>();
+    auto& sun = rt.create("Sun");
+    sun.transform().setRotation(engine::Transform::lookRotation(glm::normalize(glm::vec3(0.4f, -1, 0.5f))));
+    sun.add<engine::Light>();
+    return net;
+}
+
+// One presented 1280×720 frame on the software rasteriser, read back so the time includes
+// finishing the GPU work (the readback of 3.7 MB is part of it).
+void BM_PresentMatchOffscreen(benchmark::State& state) {
+    engine::Runtime rt;
+    auto display = engine::Display::openOffscreen({1280, 720});
+    if (!display) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    auto net = buildMatch(rt);
+    rt.runFor(1.0);
+    for (auto _ : state) {
+        ++net->version;
+        display->present(rt);
+        benchmark::DoNotOptimize(display->readPixels());
+    }
+    state.SetLabel("frame + readback");
+}
+BENCHMARK(BM_PresentMatchOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_BuildPlayerAndBallMeshes(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::SportMeshes::torso());
+        benchmark::DoNotOptimize(engine::SportMeshes::limb(0.85f, 0.07f));
+        benchmark::DoNotOptimize(engine::SportMeshes::ball());
+        benchmark::DoNotOptimize(engine::SportMeshes::fieldMarkings({100, 70}));
+    }
+}
+BENCHMARK(BM_BuildPlayerAndBallMeshes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// GPU copies of the meshes the view draws, uploaded on first use and again whenever a mesh's
+// version changes. Needs a current GL context for its whole life.
+class MeshCache {
+public:
+    struct Gpu {
+        std::uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0;
+        std::uint64_t version = 0;
+        glm::vec3 centre{0.0f};  // of the local bounds, for sorting see-through meshes
+        std::weak_ptr<Mesh> source;
+    };
+
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    const Gpu& get(const std::shared_ptr<Mesh>& mesh);
+    // Frees the copies of meshes nobody holds any more.
+    void prune();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    void upload(Gpu& gpu, const Mesh& mesh);
+    static void release(Gpu& gpu);
+
+    std::unordered_map<const Mesh*, Gpu> entries_;
+};
+
+}  // namespace engine

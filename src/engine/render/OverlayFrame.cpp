@@ -1,0 +1,54 @@
+#include "engine/render/OverlayFrame.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+
+#include "engine/platform/Log.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/OverlayPass.h"
+
+namespace engine {
+
+OverlayFrame::OverlayFrame(GlslDialect dialect) {
+    previous_ = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    FontAtlas::load();
+    ready_ = ImGui_ImplOpenGL3_Init(dialect == GlslDialect::Es300 ? "#version 300 es" : "#version 330 core");
+    if (!ready_) Log::error("The overlay renderer could not start; drawing the scene without overlays");
+}
+
+OverlayFrame::~OverlayFrame() {
+    ImGui::SetCurrentContext(context_);
+    if (ready_) ImGui_ImplOpenGL3_Shutdown();
+    FontAtlas::unload();
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous_);
+}
+
+void OverlayFrame::draw(Runtime& runtime, glm::ivec2 size, double dt, std::vector<OverlayPass*> passes) {
+    if (!ready_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    io.DeltaTime = dt > 0.0 ? static_cast<float>(dt) : 1.0f / 60.0f;
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    for (bool& down : io.MouseDown) down = false;
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](const OverlayPass* a, const OverlayPass* b) { return a->order() < b->order(); });
+    for (OverlayPass* pass : passes) pass->draw(runtime, size);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShaderSources.h"
+
+namespace engine {
+
+namespace {
+
+void setMat4(ShaderProgram& p, const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void setVec3(ShaderProgram& p, const char* name, const glm::vec3& v) { glUniform3fv(p.uniform(name), 1, glm::value_ptr(v)); }
+void setVec4(ShaderProgram& p, const char* name, const glm::vec4& v) { glUniform4fv(p.uniform(name), 1, glm::value_ptr(v)); }
+
+// The sun when the scene has none: high and a little behind the usual camera.
+const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
+
+}  // namespace
+
+Renderer::Renderer(GlslDialect dialect)
+    : lit_(std::make_unique<ShaderProgram>(dialect, ShaderSources::litVertex, ShaderSources::litFragment, "lit")),
+      depth_(std::make_unique<ShaderProgram>(dialect, ShaderSources::depthVertex, ShaderSources::depthFragment, "depth")),
+      sprite_(std::make_unique<ShaderProgram>(dialect, ShaderSources::spriteVertex, ShaderSources::spriteFragment,
+                                              "sprite")) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::ready() const { return lit_->valid() && depth_->valid() && sprite_->valid(); }
+
+int Renderer::patternId(const std::string& pattern) {
+    static const char* const kNames[] = {"", "stripes", "checker", "hoops", "football", "net"};
+    for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i)
+        if (pattern == kNames[i]) return i;
+    return 0;
+}
+
+void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
+    opaque_.clear();
+    transparent_.clear();
+    for (MeshRenderer* r : runtime.findAll<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
+        if (!r->material.pattern.empty() && patternId(r->material.pattern) == 0 &&
+            std::find(warnedPatterns_.begin(), warnedPatterns_.end(), r->material.pattern) == warnedPatterns_.end()) {
+            warnedPatterns_.push_back(r->material.pattern);
+            Log::warning("Unknown material pattern '" + r->material.pattern + "'; drawing it plain");
+        }
+        const MeshCache::Gpu& gpu = meshes_.get(r->mesh);
+        if (gpu.indexCount == 0) continue;
+        const glm::mat4 model = r->transform().localToWorld();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu.centre, 1.0f));
+        Draw d{r, &gpu, model, glm::length(centre - eye)};
+        (r->material.transparent ? transparent_ : opaque_).push_back(d);
+    }
+    std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    stats_.opaque = static_cast<int>(opaque_.size());
+    stats_.transparent = static_cast<int>(transparent_.size());
+}
+
+void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuffer) {
+    stats_ = {};
+    meshes_.prune();
+    Camera* camera = Camera::main();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    if (!camera || !ready()) {
+        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const glm::vec3 eye = camera->transform().position();
+    collect(runtime, eye);
+
+    Light* light = nullptr;
+    for (Light* l : runtime.findAll<Light>())
+        if (l->isActiveAndEnabled()) {
+            light = l;
+            break;
+        }
+    const glm::vec3 sun = light ? glm::normalize(light->direction()) : kDefaultSun;
+    const bool shadows = light && light->shadows && light->shadowStrength > 0.0f && shadow_.ensure();
+    glm::mat4 lightViewProjection(1.0f);
+    if (shadows) {
+        lightViewProjection = ShadowMap::fit(*camera, size, sun, light->shadowDistance);
+        drawShadows(lightViewProjection);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    const glm::vec4 clear = camera->clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes wind so that cross(b - a, c - a) points out; in this left-handed view that turns
+    // clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+
+    lit_->use();
+    setSceneUniforms(*camera, size, light, ShadowMap::toTexture(lightViewProjection), shadows);
+    glDisable(GL_BLEND);
+    drawSurfaces(opaque_, false);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawSurfaces(transparent_, true);
+    drawSprites(runtime, *camera, camera->viewProjection(size));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void Renderer::drawShadows(const glm::mat4& lightViewProjection) {
+    shadow_.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);  // thin parts (nets, markings, open meshes) cast from both faces
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_->use();
+    for (const Draw& d : opaque_) {
+        if (!d.renderer->castShadows) continue;
+        setMat4(*depth_, "uMatrix", lightViewProjection * d.model);
+        glBindVertexArray(d.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
+                                bool shadows) {
+    ShaderProgram& p = *lit_;
+    setMat4(p, "uViewProjection", camera.viewProjection(size));
+    setMat4(p, "uShadowMatrix", shadowMatrix);
+    setVec3(p, "uCameraPosition", camera.transform().position());
+    setVec3(p, "uLightDirection", light ? glm::normalize(light->direction()) : kDefaultSun);
+    setVec3(p, "uLightColor", light ? light->color * light->intensity : glm::vec3(0.9f));
+    setVec3(p, "uSkyAmbient", light ? light->skyAmbient : glm::vec3(0.45f));
+    setVec3(p, "uGroundAmbient", light ? light->groundAmbient : glm::vec3(0.3f));
+    glUniform1f(p.uniform("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
+    glUniform1f(p.uniform("uShadowTexel"), 1.0f / static_cast<float>(ShadowMap::kSize));
+    const float texelWorld = shadows ? 2.0f * light->shadowDistance / static_cast<float>(ShadowMap::kSize) : 0.0f;
+    glUniform1f(p.uniform("uShadowNormalOffset"), texelWorld * 1.5f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glUniform1i(p.uniform("uShadowMap"), 0);
+    // Distant ground melts into the sky colour instead of ending in a hard edge.
+    setVec4(p, "uFogColor", glm::vec4(glm::vec3(camera.clearColor), 0.55f));
+    glUniform2f(p.uniform("uFogRange"), camera.farClip * 0.15f, camera.farClip * 0.6f);
+    shadowsOn_ = shadows;
+}
+
+void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent) {
+    ShaderProgram& p = *lit_;
+    for (const Draw& d : draws) {
+        const Material& m = d.renderer->material;
+        if (m.doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        setMat4(p, "uModel", d.model);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        glUniformMatrix3fv(p.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glm::vec4 color = m.color;
+        if (!transparent) color.a = 1.0f;
+        setVec4(p, "uColor", color);
+        setVec4(p, "uSecondaryColor", m.secondaryColor);
+        glUniform1i(p.uniform("uPattern"), patternId(m.pattern));
+        glUniform1f(p.uniform("uPatternScale"), m.patternScale);
+        glUniform1i(p.uniform("uUnlit"), m.unlit ? 1 : 0);
+        glUniform1i(p.uniform("uReceiveShadows"), shadowsOn_ && d.renderer->receiveShadows ? 1 : 0);
+        glBindVertexArray(d.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void Renderer::drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection) {
+    const glm::vec3 eye = camera.transform().position();
+    lines_.clear();
+    for (LineRenderer* line : runtime.findAll<LineRenderer>()) {
+        if (!line->isActiveAndEnabled() || line->positions.size() < 2) continue;
+        if (line->useWorldSpace) {
+            lines_.addStrip(line->positions, line->startWidth, line->endWidth, line->startColor, line->endColor, eye);
+        } else {
+            std::vector<glm::vec3> world;
+            world.reserve(line->positions.size());
+            for (const glm::vec3& p : line->positions) world.push_back(line->transform().transformPoint(p));
+            lines_.addStrip(world, line->startWidth, line->endWidth, line->startColor, line->endColor, eye);
+        }
+    }
+    particles_.clear();
+    const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+    for (ParticleSystem* system : runtime.findAll<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled()) continue;
+        for (const Particle& p : system->particles())
+            particles_.addBillboard(p.position, system->sizeAt(p), system->colorAt(p), right, up);
+    }
+    stats_.spriteVertices = static_cast<int>(lines_.vertices().size() + particles_.vertices().size());
+    if (stats_.spriteVertices == 0) return;
+    glDisable(GL_CULL_FACE);
+    sprite_->use();
+    setMat4(*sprite_, "uViewProjection", viewProjection);
+    glUniform1i(sprite_->uniform("uRound"), 0);
+    lines_.draw();
+    glUniform1i(sprite_->uniform("uRound"), 1);
+    particles_.draw();
+}
+
+}  // namespace engine

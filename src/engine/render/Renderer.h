@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshCache.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+
+class Runtime;
+class Camera;
+class Light;
+class MeshRenderer;
+
+// Draws the runtime's scene through the main camera: the sun's shadow map, opaque meshes,
+// see-through meshes from far to near, then line strips and particles. Needs a current GL context.
+class Renderer {
+public:
+    struct Stats {
+        int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
+    };
+
+    explicit Renderer(GlslDialect dialect);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool ready() const;
+    // Draws into `framebuffer` (already sized `size`).
+    void render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuffer);
+    const Stats& stats() const { return stats_; }
+
+    // The shader's number for a material pattern name; 0 (plain) for "" and unknown names.
+    static int patternId(const std::string& pattern);
+
+private:
+    struct Draw {
+        MeshRenderer* renderer;
+        const MeshCache::Gpu* gpu;
+        glm::mat4 model;
+        float distance;
+    };
+
+    void collect(Runtime& runtime, glm::vec3 eye);
+    void drawShadows(const glm::mat4& lightViewProjection);
+    void drawSurfaces(const std::vector<Draw>& draws, bool transparent);
+    void setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
+                          bool shadows);
+    void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
+
+    std::unique_ptr<ShaderProgram> lit_, depth_, sprite_;
+    MeshCache meshes_;
+    ShadowMap shadow_;
+    SpriteBatch lines_, particles_;
+    std::vector<Draw> opaque_, transparent_;
+    std::vector<std::string> warnedPatterns_;
+    Stats stats_;
+    bool shadowsOn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// GLSL bodies of the view's programs, without the version header (see ShaderProgram::header):
+// each compiles as desktop GLSL 3.30 and as GLSL ES 3.00.
+struct ShaderSources {
+    // Lit and unlit surfaces with procedural patterns and a filtered shadow lookup.
+    static const char* const litVertex;
+    static const char* const litFragment;
+    // Depth only, for the shadow map.
+    static const char* const depthVertex;
+    static const char* const depthFragment;
+    // Coloured camera-facing strips and round particle sprites.
+    static const char* const spriteVertex;
+    static const char* const spriteFragment;
+};
+
+}  // namespace engine

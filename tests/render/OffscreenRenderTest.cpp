@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "engine/render/Display.h"
+#include "render/RenderTestScene.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class OffscreenRenderTest : public ::testing::Test {
+protected:
+    static constexpr glm::ivec2 kSize{320, 240};
+
+    void SetUp() override {
+        display = engine::Display::openOffscreen(kSize);
+        if (!display) GTEST_SKIP() << "no offscreen GL context on this machine: " << lastLine();
+    }
+
+    std::string lastLine() const { return world.log.lines().empty() ? "" : world.log.lines().back().text; }
+    Rgb at(glm::vec2 pixel) const {
+        const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+        const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Rgb atWorld(const render_test::Scene& s, glm::vec3 world) const {
+        return at(glm::vec2(s.camera->worldToScreenPoint(world, kSize)));
+    }
+    void present() {
+        display->present(world.runtime);
+        pixels = display->readPixels();
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSize.x * kSize.y * 4));
+    }
+
+    testing_support::TestWorld world;
+    std::unique_ptr<engine::Display> display;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(OffscreenRenderTest, DrawsEachObjectInItsColourAndTheOverlayOnTop) {
+    render_test::Scene scene(world.runtime);
+    render_test::CornerPanel panel;
+    display->addOverlay(&panel);
+    world.frame();
+    present();
+
+    const Rgb grass = atWorld(scene, {-4.0f, 0.0f, -2.0f});
+    EXPECT_GT(grass.g, grass.r + 40);
+    EXPECT_GT(grass.g, grass.b + 40);
+
+    const Rgb ball = atWorld(scene, {0.0f, 0.5f, 0.0f});
+    EXPECT_GT(std::min({ball.r, ball.g, ball.b}), 180);
+
+    const Rgb red = atWorld(scene, scene.red->transform().position());
+    EXPECT_GT(red.r, red.g + 80);
+    EXPECT_GT(red.r, red.b + 80);
+    const Rgb blue = atWorld(scene, scene.blue->transform().position());
+    EXPECT_GT(blue.b, blue.r + 80);
+    EXPECT_GT(blue.b, blue.g + 60);
+
+    const Rgb ui = at({5.0f, 5.0f});
+    EXPECT_NEAR(ui.r, 250, 2);
+    EXPECT_NEAR(ui.g, 200, 2);
+    EXPECT_NEAR(ui.b, 20, 2);
+    // Just outside the panel the scene shows again (the sky, top left).
+    const Rgb sky = at({render_test::CornerPanel::kSize + 4.0f, 5.0f});
+    EXPECT_GT(sky.b, sky.g);
+}
+
+TEST_F(OffscreenRenderTest, TheSunCastsShadowsOnTheField) {
+    render_test::Scene scene(world.runtime);
+    world.frame();
+    present();
+    // Straight down the sun's path from the red capsule's middle, against open grass in the same band.
+    const glm::vec3 sun = world.runtime.findFirst<engine::Light>()->direction();
+    const glm::vec3 middle = scene.red->transform().position() + glm::vec3(0.0f, 0.45f, 0.0f);
+    const glm::vec3 shade = middle + sun * (middle.y / -sun.y);
+    const Rgb dark = atWorld(scene, shade);
+    const Rgb lit = atWorld(scene, {shade.x, 0.0f, shade.z - 3.0f});
+    EXPECT_LT(dark.g, lit.g * 0.8) << "shadow " << dark.g << " lit " << lit.g;
+
+    world.runtime.findFirst<engine::Light>()->shadows = false;
+    present();
+    const Rgb unshaded = atWorld(scene, shade);
+    EXPECT_GT(unshaded.g, lit.g * 0.9);
+}
+
+TEST_F(OffscreenRenderTest, PngRowsRunTopToBottom) {
+    render_test::Scene scene(world.runtime);
+    render_test::CornerPanel panel;
+    display->addOverlay(&panel);
+    present();
+    const auto path = std::filesystem::temp_directory_path() / ("velmora-render-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(display->writePng(path.string()));
+    int w = 0, h = 0, n = 0;
+    stbi_uc* png = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(glm::ivec2(w, h), kSize);
+    EXPECT_EQ(std::vector<std::uint8_t>(png, png + w * h * 4), pixels);
+    EXPECT_EQ(png[0], 250);  // the corner panel, top-left
+    stbi_image_free(png);
+    std::filesystem::remove(path);
+}
+
+TEST(OffscreenDisplay, WritingBeforeAnyFrameFailsCleanly) {
+    testing_support::TestWorld world;
+    auto display = engine::Display::openOffscreen({64, 64});
+    if (!display) GTEST_SKIP() << "no offscreen GL context on this machine";
+    EXPECT_FALSE(display->writePng("/tmp/never-written.png"));
+    EXPECT_TRUE(world.log.contains("No frame to write to /tmp/never-written.png (nothing presented yet)",
+                                   engine::LogLevel::Error));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.png"));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/EglContext.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderSources.h"
+
+namespace {
+
+// Every program of the view must build in both dialects, so the same sources serve a desktop
+// window and an embedded GLES 3.0 device.
+class ShaderDialectTest : public ::testing::TestWithParam<engine::EglContext::Api> {};
+
+TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
+    std::string why;
+    auto context = engine::EglContext::create(GetParam(), &why);
+    if (!context) GTEST_SKIP() << "no such GL context here: " << why;
+    const auto dialect =
+        GetParam() == engine::EglContext::Api::Es30 ? engine::GlslDialect::Es300 : engine::GlslDialect::Desktop330;
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    EXPECT_EQ(version.rfind("OpenGL ES", 0) == 0, dialect == engine::GlslDialect::Es300) << version;
+    using S = engine::ShaderSources;
+    const struct {
+        const char *name, *vertex, *fragment;
+    } programs[] = {{"lit", S::litVertex, S::litFragment},
+                    {"depth", S::depthVertex, S::depthFragment},
+                    {"sprite", S::spriteVertex, S::spriteFragment}};
+    for (const auto& p : programs) {
+        engine::ShaderProgram program(dialect, p.vertex, p.fragment, p.name);
+        EXPECT_TRUE(program.valid()) << p.name << ": " << program.error();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, ShaderDialectTest,
+                         ::testing::Values(engine::EglContext::Api::DesktopCore33, engine::EglContext::Api::Es30),
+                         [](const auto& info) {
+                             return info.param == engine::EglContext::Api::Es30 ? "Gles300" : "Desktop330";
+                         });
+
+TEST(ShaderProgramTest, ABrokenShaderReportsItsStageAndLeavesNoProgram) {
+    auto context = engine::EglContext::create(engine::EglContext::Api::DesktopCore33);
+    if (!context) GTEST_SKIP() << "no GL context here";
+    engine::ShaderProgram program(engine::GlslDialect::Desktop330, engine::ShaderSources::depthVertex,
+                                  "void main() { undefinedThing = 1.0; }", "broken");
+    EXPECT_FALSE(program.valid());
+    EXPECT_EQ(program.error().rfind("fragment: ", 0), 0u) << program.error();
+}
+
+}  // namespace
