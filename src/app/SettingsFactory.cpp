@@ -1,13 +1,12 @@
 #include "app/SettingsFactory.h"
 
-#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/SqliteSettingsStore.h"
 
 namespace velmora::app {
 
-// Held in memory for now: nothing survives the process until the SQLite store in
-// dataDir / "settings.db" is opened here.
-std::unique_ptr<engine::SettingsStore> openSettingsStore(const std::filesystem::path&) {
-    return std::make_unique<engine::MemorySettingsStore>();
+// The player's progress lives in <data-dir>/settings.db; null when no store can be opened.
+std::unique_ptr<engine::SettingsStore> openSettingsStore(const std::filesystem::path& dataDir) {
+    return engine::SqliteSettingsStore::open(dataDir / "settings.db");
 }
 
 }  // namespace velmora::app
