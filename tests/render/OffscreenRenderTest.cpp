@@ -128,8 +128,8 @@ TEST(FontAtlasTest, TheOpenViewOffersItsTrueTypeSizesAndNoneOnceClosed) {
     if (!display) GTEST_SKIP() << "no offscreen GL context on this machine";
     ImFont* font = engine::FontAtlas::forPixelSize(30.0f);
     ASSERT_NE(font, nullptr);
-    EXPECT_FLOAT_EQ(font->ConfigData->SizePixels, 32.0f);  // scaled down, never up
-    EXPECT_FLOAT_EQ(engine::FontAtlas::forPixelSize(500.0f)->ConfigData->SizePixels, 96.0f);
+    EXPECT_FLOAT_EQ(font->FontSize, 32.0f);  // scaled down, never up
+    EXPECT_FLOAT_EQ(engine::FontAtlas::forPixelSize(500.0f)->FontSize, 96.0f);
     display.reset();
     EXPECT_EQ(engine::FontAtlas::forPixelSize(30.0f), nullptr);
 }
