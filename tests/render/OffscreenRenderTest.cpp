@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/Display.h"
+#include "engine/render/FontAtlas.h"
 #include "render/RenderTestScene.h"
 #include "support/TestWorld.h"
 
@@ -115,6 +116,22 @@ TEST(OffscreenDisplay, WritingBeforeAnyFrameFailsCleanly) {
     EXPECT_TRUE(world.log.contains("No frame to write to /tmp/never-written.png (nothing presented yet)",
                                    engine::LogLevel::Error));
     EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontAtlasTest, TheOpenViewOffersItsTrueTypeSizesAndNoneOnceClosed) {
+    testing_support::TestWorld world;
+    auto display = engine::Display::openOffscreen({64, 64});
+    if (!display) GTEST_SKIP() << "no offscreen GL context on this machine";
+    ImFont* font = engine::FontAtlas::forPixelSize(30.0f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_FLOAT_EQ(font->FontSize, 32.0f);  // scaled down, never up
+    EXPECT_FLOAT_EQ(engine::FontAtlas::forPixelSize(500.0f)->FontSize, 96.0f);
+    display.reset();
+    EXPECT_EQ(engine::FontAtlas::forPixelSize(30.0f), nullptr);
 }
 
 }  // namespace

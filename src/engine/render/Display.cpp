@@ -23,7 +23,7 @@ void Display::removeOverlay(OverlayPass* pass) { std::erase(overlays_, pass); }
 
 bool Display::writePng(const std::string& path) {
     const std::vector<std::uint8_t> pixels = readPixels();
-    const glm::ivec2 s = size();
+    const glm::ivec2 s = frameSize();
     if (pixels.size() != static_cast<std::size_t>(s.x) * static_cast<std::size_t>(s.y) * 4) {
         Log::error("No frame to write to " + path + " (nothing presented yet)");
         return false;

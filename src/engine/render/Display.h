@@ -30,6 +30,8 @@ public:
     virtual glm::ivec2 size() const = 0;
     // The last presented frame: RGBA, top row first; empty before the first present.
     virtual std::vector<std::uint8_t> readPixels() = 0;
+    // The size of that frame (a window may have been resized since).
+    virtual glm::ivec2 frameSize() const { return size(); }
 
     // Overlays are drawn over the scene each present, lowest order() first. Not owned: remove
     // a pass before it dies.

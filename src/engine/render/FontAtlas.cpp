@@ -28,6 +28,8 @@ void FontAtlas::load(const char* path) {
         Log::warning(std::string("Font '") + (path ? path : "") + "' not found; using the built-in font");
         loaded.push_back({13.0f, io.Fonts->AddFontDefault()});
     }
+    // Built now, so overlays can measure text before the first frame.
+    io.Fonts->Build();
 }
 
 void FontAtlas::unload() { entries().clear(); }

@@ -73,27 +73,37 @@ void hemisphereRings(std::vector<Ring>& rings, float r, float y, bool lower, int
     }
 }
 
-}  // namespace
-
-std::shared_ptr<Mesh> MeshBuilder::plane(glm::vec2 size, glm::ivec2 segments) {
+// A flat sheet of cells, vertices row by row; `place` maps uv to a position. Each cell's
+// triangles run (i, j) → (i, j + 1) → (i + 1, j), which winds towards `normal` as long as
+// cross(d place / dv, d place / du) points that way.
+template <class Place>
+std::shared_ptr<Mesh> sheet(glm::ivec2 cells, glm::vec3 normal, Place place) {
     auto m = std::make_shared<Mesh>();
-    const int sx = std::max(1, segments.x), sz = std::max(1, segments.y);
-    for (int j = 0; j <= sz; ++j) {
-        for (int i = 0; i <= sx; ++i) {
-            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(sx), static_cast<float>(j) / static_cast<float>(sz));
-            m->positions.emplace_back((uv.x - 0.5f) * size.x, 0.0f, (uv.y - 0.5f) * size.y);
-            m->normals.emplace_back(0.0f, 1.0f, 0.0f);
+    const int cx = std::max(1, cells.x), cy = std::max(1, cells.y);
+    for (int j = 0; j <= cy; ++j) {
+        for (int i = 0; i <= cx; ++i) {
+            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(cx), static_cast<float>(j) / static_cast<float>(cy));
+            m->positions.push_back(place(uv));
+            m->normals.push_back(normal);
             m->uvs.push_back(uv);
         }
     }
-    const auto stride = static_cast<std::uint32_t>(sx + 1);
-    for (int j = 0; j < sz; ++j) {
-        for (int i = 0; i < sx; ++i) {
+    const auto stride = static_cast<std::uint32_t>(cx + 1);
+    for (int j = 0; j < cy; ++j) {
+        for (int i = 0; i < cx; ++i) {
             const std::uint32_t p = static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
             m->indices.insert(m->indices.end(), {p, p + stride, p + 1, p + stride, p + stride + 1, p + 1});
         }
     }
     return m;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::plane(glm::vec2 size, glm::ivec2 segments) {
+    return sheet(segments, {0.0f, 1.0f, 0.0f}, [size](glm::vec2 uv) {
+        return glm::vec3((uv.x - 0.5f) * size.x, 0.0f, (uv.y - 0.5f) * size.y);
+    });
 }
 
 std::shared_ptr<Mesh> MeshBuilder::quad(glm::vec2 size) { return grid({1, 1}, size); }
@@ -156,24 +166,9 @@ std::shared_ptr<Mesh> MeshBuilder::cylinder(float radius, float height, int slic
 }
 
 std::shared_ptr<Mesh> MeshBuilder::grid(glm::ivec2 cells, glm::vec2 size) {
-    auto m = std::make_shared<Mesh>();
-    const int cx = std::max(1, cells.x), cy = std::max(1, cells.y);
-    for (int j = 0; j <= cy; ++j) {
-        for (int i = 0; i <= cx; ++i) {
-            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(cx), static_cast<float>(j) / static_cast<float>(cy));
-            m->positions.emplace_back((uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, 0.0f);
-            m->normals.emplace_back(0.0f, 0.0f, -1.0f);
-            m->uvs.push_back(uv);
-        }
-    }
-    const auto stride = static_cast<std::uint32_t>(cx + 1);
-    for (int j = 0; j < cy; ++j) {
-        for (int i = 0; i < cx; ++i) {
-            const std::uint32_t p = static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
-            m->indices.insert(m->indices.end(), {p, p + stride, p + 1, p + stride, p + stride + 1, p + 1});
-        }
-    }
-    return m;
+    return sheet(cells, {0.0f, 0.0f, -1.0f}, [size](glm::vec2 uv) {
+        return glm::vec3((uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, 0.0f);
+    });
 }
 
 void MeshBuilder::append(Mesh& into, const Mesh& part, const glm::mat4& transform) {

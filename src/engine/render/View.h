@@ -23,6 +23,7 @@ public:
     void render(Runtime& runtime, glm::ivec2 size, const std::vector<OverlayPass*>& overlays);
     void showOn(std::uint32_t framebuffer, glm::ivec2 size) const { target_.blitTo(framebuffer, size); }
     std::vector<std::uint8_t> readPixels() const { return target_.readPixels(); }
+    glm::ivec2 frameSize() const { return target_.size(); }
     const Renderer& renderer() const { return renderer_; }
 
 private:

@@ -21,6 +21,7 @@ public:
     void present(Runtime& runtime) override;
     glm::ivec2 size() const override;  // of the framebuffer, in pixels
     std::vector<std::uint8_t> readPixels() override;
+    glm::ivec2 frameSize() const override { return view_->frameSize(); }
 
 private:
     WindowDisplay() = default;
