@@ -9,6 +9,7 @@
 #include "app/RunModes.h"
 #include "app/SettingsFactory.h"
 #include "app/StopSignal.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Log.h"
@@ -34,6 +35,7 @@ int launch(const LaunchOptions& options) {
     }
 
     engine::Runtime runtime;
+    engine::installEngineModules(runtime);
     registerBuildList(runtime);
     int firstScene = 0;
     if (!options.scene.empty()) {

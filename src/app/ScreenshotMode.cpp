@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/ui/UiOverlay.h"
 
 namespace velmora::app {
 
@@ -14,6 +16,8 @@ int runScreenshot(engine::Runtime& runtime, const LaunchOptions& options) {
         return kExitNoDisplay;
     }
     runtime.input().setScreenSize(display->size());
+    engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
+    display->addOverlay(&ui);
 
     // At least one frame, so the first scene exists even for --at 0.
     const double end = options.screenshotAt - 1e-9;

@@ -7,6 +7,8 @@
 #include "app/StopSignal.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Display.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/ui/UiOverlay.h"
 
 namespace velmora::app {
 
@@ -17,6 +19,8 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
         return kExitNoDisplay;
     }
     runtime.input().setScreenSize(display->size());
+    engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
+    display->addOverlay(&ui);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

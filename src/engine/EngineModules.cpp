@@ -1,0 +1,33 @@
+#include "engine/EngineModules.h"
+
+#include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/cloth/ClothModule.h"
+#include "engine/core/Runtime.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/ParticleModule.h"
+#include "engine/replay/ReplayRecorder.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+void installEngineModules(Runtime& runtime) {
+    if (runtime.module<PhysicsModule>()) return;
+    runtime.addModule<PhysicsModule>(runtime);
+    runtime.addModule<ClothModule>();
+    runtime.addModule<UiModule>();
+    runtime.addModule<NavigationModule>();
+    runtime.addModule<AnimationModule>();
+    runtime.addModule<ParticleModule>();
+    runtime.addModule<Haptics>();
+    runtime.addModule<AudioModule>();
+    runtime.addModule<ReplayRecorder>(runtime);
+    runtime.addModule<TweenModule>();
+}
+
+}  // namespace engine
