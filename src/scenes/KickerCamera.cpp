@@ -23,7 +23,9 @@ void KickerCamera::placeBehind(engine::Transform& kicker) {
     glm::vec3 forward = aim.forward();
     forward.y = 0.0f;
     forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : glm::vec3(1, 0, 0);
-    const glm::vec3 at = aim.position() - forward * tuning.distanceBehind + glm::vec3(0.0f, tuning.height, 0.0f);
+    const glm::vec3 right(forward.z, 0.0f, -forward.x);
+    const glm::vec3 at = aim.position() - forward * tuning.distanceBehind + right * tuning.sideOffset +
+                         glm::vec3(0.0f, tuning.height, 0.0f);
     transform().setPosition(at);
     const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
     transform().setEulerAngles({tuning.pitch, yaw, 0.0f});
