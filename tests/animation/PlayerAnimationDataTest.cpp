@@ -91,20 +91,12 @@ void expectClipEvents(const AnimatorController& c, const std::map<std::string, A
     for (const auto& [name, kind] : known) EXPECT_TRUE(seen.count(name)) << name << " is on no clip";
 }
 
-void expectParameters(const AnimatorController& c, const std::vector<std::pair<std::string, Kind>>& expected) {
-    for (const auto& [name, kind] : expected) {
-        const int i = c.parameterIndex(name);
-        ASSERT_GE(i, 0) << name;
-        EXPECT_EQ(c.parameters()[static_cast<std::size_t>(i)].kind, kind) << name;
-    }
-}
-
 std::shared_ptr<const AnimatorController> fieldPlayer() {
     return engine::AnimatorControllerLoader::fromFile(animation_test::shippedAnimation("fieldplayer.json"));
 }
 
 TEST(FieldPlayerAnimation, DeclaresEveryParameterWithItsKind) {
-    expectParameters(*fieldPlayer(), {{"kick", Kind::Bool},          {"head", Kind::Bool},
+    animation_test::expectParameters(*fieldPlayer(), {{"kick", Kind::Bool},          {"head", Kind::Bool},
                                       {"gard", Kind::Bool},          {"playerwithball", Kind::Float},
                                       {"runingpose", Kind::Bool},    {"stangingHead", Kind::Bool},
                                       {"sliding", Kind::Bool},       {"tacklefront", Kind::Bool},

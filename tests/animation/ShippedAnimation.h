@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +16,15 @@ namespace animation_test {
 
 inline std::filesystem::path shippedAnimation(const std::string& file) {
     return std::filesystem::path(VELMORA_ASSETS_DIR) / "animation" / file;
+}
+
+inline void expectParameters(const engine::AnimatorController& c,
+                             const std::vector<std::pair<std::string, engine::AnimatorController::ParameterKind>>& expected) {
+    for (const auto& [name, kind] : expected) {
+        const int i = c.parameterIndex(name);
+        ASSERT_GE(i, 0) << name;
+        EXPECT_EQ(c.parameters()[static_cast<std::size_t>(i)].kind, kind) << name;
+    }
 }
 
 // One entity playing a shipped controller, with a listener component of type L for its clip events.
