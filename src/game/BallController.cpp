@@ -13,6 +13,7 @@
 #include "game/LineRendererScript.h"
 #include "game/PlayerController.h"
 #include "game/ScreenRay.h"
+#include "game/VibrationsManager.h"
 
 namespace velmora {
 
@@ -121,6 +122,7 @@ void BallController::onCollisionEnter(const engine::Collision& collision) {
     if (tag == "goal") {
         engine::Log::info("Level Passed");
         levePassed = true;
+        VibrationsManager::Instance().LightImpact();
         curvestrenth = 0.0f;
         passed();
     }
