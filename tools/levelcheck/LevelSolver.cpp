@@ -36,9 +36,10 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
     glm::vec3 pivot, forward;
     if (!run.kicker(pivot, forward)) return out;
 
-    // Where the swipe begins: on the grass just in front of the kicker, or right behind him
-    // when a longer line is needed.
-    const glm::vec3 starts[] = {pivot + forward * 0.3f, pivot - forward * 0.7f};
+    // Where the swipe begins: on the grass in front of the kicker (farther ahead for a softer,
+    // shorter line), or right behind him when a longer line is needed.
+    const glm::vec3 starts[] = {pivot + forward * 0.3f, pivot - forward * 0.7f, pivot + forward * 1.6f,
+                                pivot + forward * 2.8f};
 
     auto add = [&](const glm::vec3& target, float bow, float priority) {
         if (!inCone(pivot, forward, target)) return;
@@ -55,16 +56,14 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
                 const float t = static_cast<float>(i) / 8.0f;
                 swipe.points.push_back(start + chord * t + side * (bow * 4.0f * t * (1.0f - t)));
             }
-            out.push_back({swipe, priority + (s == starts[0] ? 0.0f : 0.5f)});
-            return;
+            out.push_back({swipe, priority + 0.1f * static_cast<float>(&s - starts)});
         }
     };
 
     int i = 0;
     for (const glm::vec3& g : goalTargets()) {
         add(g, 0.0f, static_cast<float>(i) * 0.01f);
-        add(g, 160.0f, 1.0f + static_cast<float>(i) * 0.01f);
-        add(g, -160.0f, 1.0f + static_cast<float>(i) * 0.01f);
+        for (float bow : {160.0f, -160.0f, 320.0f, -320.0f}) add(g, bow, 1.0f + static_cast<float>(i) * 0.01f);
         ++i;
     }
     // Passes: at a mate's body, or on the grass ahead of him towards the goal.
