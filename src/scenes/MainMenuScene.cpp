@@ -1,46 +1,157 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SportMeshes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/BallController.h"
+#include "game/GameManager.h"
+#include "game/InputManager.h"
+#include "game/LevelSpowner.h"
+#include "game/LineRendererScript.h"
+#include "game/PlayerManager.h"
+#include "scenes/CameraRigFactory.h"
+#include "scenes/EnvironmentTemplate.h"
+#include "scenes/GameData.h"
+#include "scenes/ResultPanelButtons.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/level/Layers.h"
+#include "scenes/level/LevelTemplate.h"
+#include "scenes/ui/UiFactory.h"
+#include "store/GameConstants.h"
 
 namespace velmora {
 
 namespace {
 
-// The pitch area of the level frame: x from -100 to 0 (the goal at the larger-x end), columns
-// along z around the keeper's line at z = -25.3.
-constexpr float kPitchMinX = -100.0f, kPitchMaxX = 0.0f;
-constexpr float kPitchMinZ = -60.0f, kPitchMaxZ = 10.0f;
+void buildSun(engine::Runtime& rt) {
+    engine::Entity& sun = rt.create("Sun");
+    sun.transform().setEulerAngles({55.0f, 60.0f, 0.0f});
+    sun.add<engine::Light>();
+}
 
-std::shared_ptr<engine::Mesh> groundQuad() {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->positions = {{kPitchMinX, 0, kPitchMinZ}, {kPitchMinX, 0, kPitchMaxZ},
-                       {kPitchMaxX, 0, kPitchMaxZ}, {kPitchMaxX, 0, kPitchMinZ}};
-    mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    // Wound so the face normal points up (+y).
-    mesh->indices = {0, 1, 2, 0, 2, 3};
-    mesh->recomputeNormals();
-    return mesh;
+BallController& buildBall(engine::Runtime& rt, const Tuning& tuning) {
+    engine::Entity& ball = rt.create("Ball");
+    ball.setTag("ball");
+    ball.setLayer(layers::kBall);
+    auto& rb = ball.add<engine::Rigidbody>();
+    rb.setMass(tuning.ball.mass);
+    rb.setContinuousCollision(true);
+    rb.setKinematic(true);
+    auto& capsule = ball.add<engine::CapsuleCollider>(tuning.ball.radius, tuning.ball.capsuleHeight);
+    capsule.setMaterial({0.6f, 0.45f});
+    auto& look = ball.add<engine::MeshRenderer>();
+    look.mesh = engine::SportMeshes::ball(tuning.ball.radius);
+    look.material.pattern = "football";
+    look.material.color = {0.97f, 0.97f, 0.97f, 1.0f};
+    look.material.secondaryColor = {0.08f, 0.08f, 0.1f, 1.0f};
+
+    auto& controller = ball.add<BallController>();
+    controller.rb = &rb;
+    controller.capsule = &capsule;
+    controller.force = tuning.ball.force;
+    controller.cutOff = tuning.ball.cutOff;
+    controller.players = layers::kFieldPlayers;
+    return controller;
+}
+
+void buildSwipeLine(engine::Runtime& rt, const Tuning& tuning) {
+    engine::Entity& e = rt.create("SwipeLine");
+    auto& line = e.add<engine::LineRenderer>();
+    line.startWidth = tuning.swipe.width;
+    line.endWidth = tuning.swipe.width * 0.4f;
+    line.startColor = {1.0f, 1.0f, 1.0f, 0.95f};
+    line.endColor = {1.0f, 0.9f, 0.3f, 0.8f};
+    auto& script = e.add<LineRendererScript>();
+    script.line = &line;
+    script.minDis = tuning.swipe.minDis;
+    script.lineThreshold = tuning.swipe.lineThreshold;
+}
+
+// A result panel with a title and one button; the finished screens replace these.
+engine::Entity& resultPanel(engine::Runtime& rt, engine::Entity& canvas, const std::string& name,
+                            const std::string& title, const std::string& caption, const std::string& sprite,
+                            const std::string& operation, ResultPanelButtons& buttons) {
+    engine::Entity& panel = ui::panel(rt, canvas, name);
+    ui::image(rt, panel, "Card", "panel", {0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 700.0f});
+    ui::label(rt, panel, title, {0.5f, 0.5f}, {0.0f, 240.0f}, {800.0f, 140.0f}, 96.0f).bold = true;
+    ui::button(rt, panel, caption, caption, sprite, {0.5f, 0.5f}, {0.0f, -120.0f}, {480.0f, 170.0f})
+        .bind(buttons, operation);
+    panel.setActive(false);
+    return panel;
+}
+
+void buildScreens(engine::Runtime& rt) {
+    engine::Entity& canvas = ui::canvas(rt, "Canvas", 0);
+    auto& buttons = canvas.add<ResultPanelButtons>();
+
+    UiElements panels;
+    panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
+    panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
+    engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
+    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::getLevelNumber() + 1), {0.5f, 1.0f}, {0.0f, -140.0f},
+              {700.0f, 120.0f}, 80.0f)
+        .bold = true;
+    panels.gamePlayPanel = &play;
+    panels.levelPassedPanel = &resultPanel(rt, canvas, "LevelPassedPanel", "GOAL!", "NEXT", "button_green", "Next", buttons);
+    panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
+    panels.levelFailedPanel =
+        &resultPanel(rt, canvas, "LevelFailedPanel", "MISSED", "RETRY", "button_orange", "Retry", buttons);
+    panels.mainMenuPanel->setActive(false);
+    panels.customizePanel->setActive(false);
+    panels.chestboxPanel->setActive(false);
+
+    engine::Image& fade = ui::fullScreenImage(rt, canvas, "Fade", {0.0f, 0.0f, 0.0f, 1.0f});
+    fade.raycastTarget = false;
+
+    engine::Entity& driver = rt.create("GameManager");
+    auto& gm = driver.add<GameManager>();
+    gm.myCurrentState = GameState::gamePlay;
+    gm.uiElements = panels;
+    gm.fadeImage = &fade;
+}
+
+std::shared_ptr<LevelInfo> levelTemplates(const GameData& data, const std::shared_ptr<LevelContext>& context) {
+    auto info = std::make_shared<LevelInfo>();
+    for (const LevelLayout& layout : data.levels) info->Levels.push_back(makeLevelTemplate(layout, context));
+    return info;
+}
+
+std::shared_ptr<Enviroments> environmentTemplates(const GameData& data) {
+    auto envs = std::make_shared<Enviroments>();
+    for (const EnvironmentLook& look : data.environments)
+        envs->enviromentData.push_back(EnviromentData{makeEnvironmentTemplate(look), look.pitchMaterial});
+    return envs;
 }
 
 }  // namespace
 
 void buildMainMenuScene(engine::Runtime& runtime) {
-    engine::Entity& ground = runtime.create("Ground");
-    ground.setTag("ground");
-    auto& renderer = ground.add<engine::MeshRenderer>();
-    renderer.mesh = groundQuad();
-    renderer.material.name = "Grass";
-    renderer.material.color = {0.20f, 0.55f, 0.22f, 1.0f};
+    const GameData& data = GameData::get();
+    auto context = std::make_shared<LevelContext>();
+    context->tuning = data.tuning;
 
-    // Behind the kicking end, raised, looking down the pitch towards the goal.
-    engine::Entity& camera = runtime.create("Main Camera");
-    camera.setTag("MainCamera");
-    camera.add<engine::Camera>();
-    camera.transform().setPosition({-80.0f, 14.0f, -25.3f});
-    camera.transform().lookAt({-40.0f, 0.0f, -25.3f});
+    buildSun(runtime);
+    buildCameraRig(runtime, context);
+    BallController& ball = buildBall(runtime, data.tuning);
+    context->ball = &ball.entity();
+    context->ballController = &ball;
+    context->input = &runtime.create("InputManager").add<InputManager>();
+    buildSwipeLine(runtime, data.tuning);
+    context->players = &runtime.create("PlayerManager").add<PlayerManager>();
+    buildScreens(runtime);
+
+    engine::Entity& tutorial = runtime.create("Tutorial");
+    tutorial.setActive(false);
+    auto& spawner = runtime.create("LevelSpowner").add<LevelSpowner>();
+    spawner.levels = levelTemplates(data, context);
+    spawner.enviromentsData = environmentTemplates(data);
+    spawner.tutrial = &tutorial;
 }
 
 }  // namespace velmora

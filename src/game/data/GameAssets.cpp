@@ -175,6 +175,7 @@ Tuning GameAssets::loadTuning(const std::filesystem::path& file) {
         t.camera.distanceBehind = static_cast<float>(c->number("distanceBehind", t.camera.distanceBehind, 0.0, 50.0));
         t.camera.height = static_cast<float>(c->number("height", t.camera.height, 0.0, 50.0));
         t.camera.pitch = static_cast<float>(c->number("pitch", t.camera.pitch, -89.0, 89.0));
+        t.camera.sideOffset = static_cast<float>(c->number("sideOffset", t.camera.sideOffset, -10.0, 10.0));
     }
     return t;
 }

@@ -23,6 +23,7 @@ struct CameraTuning {
     float distanceBehind = 5.0f;
     float height = 3.2f;
     float pitch = 14.0f;
+    float sideOffset = 0.0f;  // to the kicker's right, so the kicker does not hide the ball
 };
 
 struct Tuning {

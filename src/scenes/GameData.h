@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "game/data/EnvironmentLook.h"
+#include "game/data/LevelLayout.h"
+#include "game/data/Tuning.h"
+
+namespace velmora {
+
+// The game's data files, read and validated once per process (the game scene reloads every
+// level). A bad file throws engine::AssetError naming the file, the field and the reason.
+struct GameData {
+    Tuning tuning;
+    std::vector<EnvironmentLook> environments;
+    std::vector<LevelLayout> levels;
+
+    static const GameData& get();
+};
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Entity.h"
+#include "game/data/Tuning.h"
+
+namespace velmora {
+
+class BallController;
+class InputManager;
+class PlayerManager;
+
+// What a level template wires its players to: the scene's ball, input and managers.
+struct LevelContext {
+    Tuning tuning;
+    engine::Handle<engine::Entity> ball;
+    engine::Handle<BallController> ballController;
+    engine::Handle<InputManager> input;
+    engine::Handle<PlayerManager> players;
+    engine::Handle<engine::Entity> goalPoint;  // set while the level root is built
+};
+
+}  // namespace velmora
