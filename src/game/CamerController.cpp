@@ -8,6 +8,12 @@ namespace velmora {
 
 engine::Event<> CamerController::OnCameraSwitch;
 
+engine::Entity* CamerController::lookTarget(engine::Entity* cameraPivot) {
+    if (!cameraPivot) return nullptr;
+    engine::Entity* point = cameraPivot->child(0);
+    return point ? point : cameraPivot;
+}
+
 void CamerController::onEnable() {
     InputManager::isCameraDrag.add(this, &CamerController::IscameraDrag);
     BallController::kickEvent.add(this, &CamerController::OnKick);
@@ -68,7 +74,7 @@ engine::Routine CamerController::settleAimCamera(int index) {
     co_await engine::waitSeconds(0.5);
     if (engine::VirtualCamera* cam = virtualCameras[static_cast<std::size_t>(index)].get()) {
         cam->follow = cameraTrans;
-        cam->lookAt = cameraTrans;
+        cam->lookAt = lookTarget(cameraTrans.get());
         cam->setPriority(kLivePriority);
     }
     if (ballFollowerCam) ballFollowerCam->setPriority(kRestPriority);

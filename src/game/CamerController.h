@@ -52,6 +52,10 @@ public:
     // and camera pivots' forward directions.
     static float dragTurn(float dx, const glm::vec3& aimForward, const glm::vec3& cameraForward, float dt);
 
+    // What an aim camera looks at: the camera pivot's look point when the scene gives it one
+    // (it sets the view's pitch and turns with the pivot), else the pivot itself.
+    static engine::Entity* lookTarget(engine::Entity* cameraPivot);
+
 private:
     void IscameraDrag(bool drag);
     void OnKick(glm::vec3 target);
