@@ -14,6 +14,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Log.h"
 #include "scenes/BuildList.h"
+#include "scenes/GameData.h"
 
 namespace velmora::app {
 
@@ -82,6 +83,7 @@ int launch(const LaunchOptions& options) {
     engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " +
                       std::to_string(seed) + ", data in " + options.dataDir.string() + ")");
     installStopSignalHandlers();
+    GameData::get();  // a bad data file stops the game here, naming the file, field and reason
     runtime.loadScene(firstScene);
 
     int status = kExitOk;

@@ -18,6 +18,7 @@
 #include "scenes/CameraRigFactory.h"
 #include "scenes/EnvironmentTemplate.h"
 #include "scenes/GameData.h"
+#include "scenes/MatchExtras.h"
 #include "scenes/ResultPanelButtons.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/level/Layers.h"
@@ -145,6 +146,7 @@ void buildMainMenuScene(engine::Runtime& runtime) {
     buildSwipeLine(runtime, data.tuning);
     context->players = &runtime.create("PlayerManager").add<PlayerManager>();
     buildScreens(runtime);
+    buildMatchExtras(runtime, context);
 
     engine::Entity& tutorial = runtime.create("Tutorial");
     tutorial.setActive(false);

@@ -9,6 +9,10 @@ namespace engine {
 
 namespace {
 
+// The latest time a key or event may sit at: the clip's length as written in the file, which
+// a float rounds slightly below (0.7 becomes 0.69999999).
+double endOf(const AnimationClip& clip) { return static_cast<double>(clip.length) + 1e-6; }
+
 using Kind = AnimatorController::ParameterKind;
 using Cond = AnimatorController::ConditionKind;
 
@@ -47,7 +51,7 @@ void readEvents(const JsonReader& clipReader, AnimationClip& clip) {
     if (!list) return;
     for (const JsonReader& e : list->items()) {
         ClipEvent ev;
-        ev.time = static_cast<float>(e.number("time", 0.0, clip.length));
+        ev.time = static_cast<float>(e.number("time", 0.0, endOf(clip)));
         ev.operation = nonEmptyText(e, "operation");
         if (e.has("int") && e.has("string")) e.fail("an event carries an int or a string, not both");
         if (e.has("int")) ev.argument = OpArg(e.integer("int"));
@@ -75,7 +79,7 @@ void readBones(const JsonReader& clipReader, AnimationClip& clip, AnimatorContro
         track.hasPosition = keys.front().has("position");
         for (const JsonReader& k : keys) {
             AnimationClip::BoneKey key;
-            key.time = static_cast<float>(k.number("time", 0.0, clip.length));
+            key.time = static_cast<float>(k.number("time", 0.0, endOf(clip)));
             requireAscending(k, track.keys, key.time);
             key.rotation = Transform::fromEuler(k.vec3("rotation"));
             if (k.has("position") != track.hasPosition)
@@ -102,7 +106,7 @@ void readRootMotion(const JsonReader& clipReader, AnimationClip& clip) {
     if (keys.empty()) root->at("displacement").fail("needs at least one key");
     for (const JsonReader& k : keys) {
         AnimationClip::RootKey key;
-        key.time = static_cast<float>(k.number("time", 0.0, clip.length));
+        key.time = static_cast<float>(k.number("time", 0.0, endOf(clip)));
         requireAscending(k, clip.rootCurve, key.time);
         key.offset = k.vec3("position");
         clip.rootCurve.push_back(key);

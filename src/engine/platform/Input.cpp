@@ -28,11 +28,12 @@ void Input::setScript(std::vector<PointerSample> samples) {
 void Input::beginFrame(double realTime) {
     while (next_ < script_.size() && script_[next_].t <= realTime + 1e-9) {
         const PointerSample& s = script_[next_++];
+        const glm::vec2 at = s.position * glm::vec2(screen_) / kScriptScreen;
         if (s.down) {
-            if (rawDown_) move(s.position);
-            else press(s.position);
+            if (rawDown_) move(at);
+            else press(at);
         } else {
-            release(s.position);
+            release(at);
         }
     }
     // A press and release inside one frame still shows as down this frame, up the next.

@@ -33,7 +33,10 @@ public:
     void keyBack() { backPending_ = true; }
     bool backPressed() const { return back_; }
 
-    // A script replayed through the raw feed; samples sorted by time.
+    // A script replayed through the raw feed; samples sorted by time. Script positions are
+    // pixels of a 1080×1920 screen, scaled to the real screen as they are replayed, so one
+    // script drives a headless run, a window and a screenshot alike.
+    static constexpr glm::vec2 kScriptScreen{1080.0f, 1920.0f};
     void setScript(std::vector<PointerSample> samples);
     bool scriptFinished() const { return next_ >= script_.size(); }
 

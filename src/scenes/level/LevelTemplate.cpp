@@ -15,6 +15,7 @@
 #include "game/PlayerManager.h"
 #include "scenes/level/MateFactory.h"
 #include "scenes/level/OpponentFactory.h"
+#include "scenes/level/PickupFactory.h"
 #include "scenes/level/PitchGeometry.h"
 
 namespace velmora {
@@ -186,6 +187,8 @@ engine::Prefab makeLevelTemplate(const LevelLayout& layout, std::shared_ptr<Leve
         buildGoal(rt, root);
         buildBoundaries(rt, root);
         buildHurdles(rt, root, layout);
+        buildGoalNet(rt, root, *context);
+        buildPickups(rt, root, layout, *context);
         bakeNavigation(rt, layout);
 
         std::vector<engine::Entity*> mates;
