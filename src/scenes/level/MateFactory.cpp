@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"
@@ -17,6 +18,7 @@
 #include "game/EmojiesSO.h"
 #include "game/MatePlayer.h"
 #include "game/PlayerManager.h"
+#include "scenes/level/HumanoidBody.h"
 #include "scenes/level/Layers.h"
 
 namespace velmora {
@@ -25,13 +27,16 @@ namespace {
 
 const std::filesystem::path kAssets(VELMORA_ASSETS_DIR);
 
-// The field players' state machine, read once. Until the animation data exists the mates run
-// without one: every animation call is guarded.
+// The user's team: blue shirts, white shorts.
+const std::map<std::string, glm::vec4> kTeamKit = {
+    {"shirt", {0.15f, 0.35f, 0.85f, 1.0f}}, {"shorts", {0.95f, 0.95f, 0.95f, 1.0f}},
+    {"socks", {0.15f, 0.35f, 0.85f, 1.0f}}, {"skin", {0.93f, 0.76f, 0.6f, 1.0f}},
+    {"hair", {0.2f, 0.13f, 0.08f, 1.0f}},   {"boots", {0.1f, 0.1f, 0.1f, 1.0f}},
+};
+
+// The field players' state machine, read once.
 std::shared_ptr<const engine::AnimatorController> fieldPlayerAnimation() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        const auto file = kAssets / "animation" / "fieldplayer.json";
-        return std::filesystem::exists(file) ? engine::AnimatorControllerLoader::fromFile(file) : nullptr;
-    }();
+    static const auto controller = engine::AnimatorControllerLoader::fromFile(kAssets / "animation" / "fieldplayer.json");
     return controller;
 }
 
@@ -105,14 +110,11 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     auto& body = mate.add<engine::CapsuleCollider>(0.3f, 1.8f);
     body.setCenter({0.0f, 0.9f, 0.0f});
 
-    look(runtime, mate, "Body", engine::MeshBuilder::capsule(0.3f, 1.8f), {0.0f, 0.9f, 0.0f}, {0.15f, 0.35f, 0.85f, 1.0f});
-    look(runtime, mate, "Head", engine::MeshBuilder::sphere(0.17f, 16, 8), {0.0f, 1.72f, 0.04f},
-         {0.93f, 0.76f, 0.6f, 1.0f});
+    buildHumanoidBody(runtime, mate, kTeamKit);
 
-    engine::Animator* animator = nullptr;
-    if (auto controller = fieldPlayerAnimation()) animator = &mate.add<engine::Animator>(controller);
+    auto& animator = mate.add<engine::Animator>(fieldPlayerAnimation());
     auto& wrapper = mate.add<AnimatorController>();
-    wrapper.anim = animator;
+    wrapper.anim = &animator;
 
     auto& agent = mate.add<engine::NavAgent>();
     agent.setSpeed(6.0f);
