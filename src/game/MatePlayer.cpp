@@ -27,16 +27,11 @@ constexpr float kConeDegrees = 60.0f;
 constexpr float kRunnerSpeed = 7.0f;   // times an intercept run: distance / this
 constexpr float kCelebrationSpeed = 6.5f;
 
-// The mate a collider belongs to: the collider may sit on a child of the mate's object.
-MatePlayer* mateOf(engine::Entity* e) {
+// The player a collider belongs to: the collider may sit on a child of the player's object.
+template <class T>
+T* ownerOf(engine::Entity* e) {
     for (; e; e = e->parent())
-        if (auto* m = e->get<MatePlayer>()) return m;
-    return nullptr;
-}
-
-PlayerController* playerOf(engine::Entity* e) {
-    for (; e; e = e->parent())
-        if (auto* p = e->get<PlayerController>()) return p;
+        if (auto* t = e->get<T>()) return t;
     return nullptr;
 }
 
@@ -172,7 +167,7 @@ void MatePlayer::FindAndFollow(float radius) {
     auto* physics = runtime().module<engine::PhysicsModule>();
     if (!physics || opponent == 0) return;
     for (engine::Collider* c : physics->overlapSphere(transform().position(), radius, opponent)) {
-        if (PlayerController* defender = playerOf(&c->entity()); defender && defender != this) sendAfterBall(*defender);
+        if (PlayerController* defender = ownerOf<PlayerController>(&c->entity()); defender && defender != this) sendAfterBall(*defender);
     }
 }
 
@@ -234,7 +229,7 @@ engine::Entity* MatePlayer::findNearestMatePlayer1() {
     engine::Entity* outOfCone = nullptr;
     float inConeGoal = 0.0f, outOfConeGoal = 0.0f;
     for (engine::Collider* c : physics->overlapSphere(me, 50.0f, players)) {
-        MatePlayer* mate = mateOf(&c->entity());
+        MatePlayer* mate = ownerOf<MatePlayer>(&c->entity());
         engine::Entity* candidate = mate ? &mate->entity() : &c->entity();
         if (candidate == &entity() || mate == this) continue;
         const glm::vec3 pos = candidate->transform().position();
@@ -367,7 +362,7 @@ void MatePlayer::FindNearestOpponents() {
     int defenders = 0;
     if (auto* physics = runtime().module<engine::PhysicsModule>(); physics && opponent != 0) {
         for (engine::Collider* c : physics->overlapSphere(transform().position(), 7.0f, opponent)) {
-            if (PlayerController* defender = playerOf(&c->entity()); defender && defender != this) {
+            if (PlayerController* defender = ownerOf<PlayerController>(&c->entity()); defender && defender != this) {
                 sendAfterBall(*defender);
                 ++defenders;
             }
