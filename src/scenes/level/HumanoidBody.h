@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/animation/HumanoidRig.h"
 #include "engine/core/Entity.h"
 
 namespace velmora {
@@ -11,8 +12,12 @@ namespace velmora {
 // "boots"); a slot left out is drawn grey.
 using HumanoidPaint = std::map<std::string, glm::vec4>;
 
-// Builds the rig's bones (named as the animations name them) under `player`, each drawing its
-// solid in its slot's paint, so the player's Animator poses them.
-void buildHumanoidBody(engine::Runtime& runtime, engine::Entity& player, const HumanoidPaint& paint);
+// The humanoid rig shared by every player, read once from assets/animation/humanoid.json.
+const engine::HumanoidRig& humanoidRig();
+
+// Builds the rig's bones as entities named after them under `owner` (where an Animator finds
+// them), each drawing its solid in the colour of its paint slot.
+engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner,
+                                  const HumanoidPaint& slotColours);
 
 }  // namespace velmora
