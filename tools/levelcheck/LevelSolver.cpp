@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "game/KickRules.h"
 #include "game/PlayerController.h"
@@ -11,10 +14,17 @@ namespace velmora::levelcheck {
 
 namespace {
 
-constexpr double kReadyTimeout = 12.0;  // seconds after the last swipe to wait for the next kicker
-constexpr double kOutcomeTime = 16.0;   // seconds after a swipe to wait for a goal
+constexpr double kReadyTimeout = 12.0;  // seconds after a take-position to wait until a swipe can kick
+constexpr double kOutcomeTime = 16.0;   // seconds after a swipe to wait for a goal or a new kicker
+constexpr double kCheckStep = 0.1;      // how often a run's outcome is looked at (the trace scan is not free)
 constexpr float kMinDrawn = 2.1f;       // a swipe must be longer than the line threshold on the plane
 constexpr float kCutOff = 44.0f;        // a little inside the kick cone
+constexpr float kShotRange = 42.0f;     // beyond this a shot is not worth trying
+constexpr float kShootFirst = 32.0f;    // nearer than this the kicker's own target is the goal
+constexpr int kRunBudget = 5000;        // runs per level before the search gives up
+constexpr int kTriesPerNode = 320;      // swipes tried from one kicker in position
+constexpr int kNodesPerKicker = 3;      // ways of reaching the same kicker kept at one depth
+constexpr int kNodesPerMate = 2;        // new kickers kept per target mate from one node
 
 bool inCone(const glm::vec3& from, const glm::vec3& forward, const glm::vec3& to) {
     glm::vec3 d = to - from;
@@ -29,12 +39,30 @@ std::vector<glm::vec3> goalTargets() {
     return out;
 }
 
+float goalDistance(const glm::vec3& p) {
+    return glm::distance(glm::vec2(p.x, p.z), glm::vec2(pitch::kGoalPoint.x, pitch::kGoalPoint.z));
+}
+
+// The mate named by the last take-position in the run's trace.
+std::string lastKicker(LevelRun& run) {
+    const auto& lines = run.runtime().trace().lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->find("\"event\":\"OntakingPosition\"") == std::string::npos) continue;
+        const auto at = it->find("\"player\":\"");
+        if (at == std::string::npos) return {};
+        const auto from = at + 10;
+        return it->substr(from, it->find('"', from) - from);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, double at) {
     std::vector<Candidate> out;
     glm::vec3 pivot, forward;
     if (!run.kicker(pivot, forward)) return out;
+    const float fromGoal = goalDistance(pivot);
 
     // Where the swipe begins: on the grass in front of the kicker (farther ahead for a softer,
     // shorter line), or right behind him when a longer line is needed.
@@ -60,23 +88,37 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
         }
     };
 
-    int i = 0;
-    for (const glm::vec3& g : goalTargets()) {
-        add(g, 0.0f, static_cast<float>(i) * 0.01f);
-        for (float bow : {160.0f, -160.0f, 320.0f, -320.0f}) add(g, bow, 1.0f + static_cast<float>(i) * 0.01f);
-        ++i;
+    // Near the goal the shot comes first; far from it the passes do.
+    const float shotBase = fromGoal < kShootFirst ? 0.0f : 10.0f;
+    const float passBase = fromGoal < kShootFirst ? 10.0f : 0.0f;
+    if (fromGoal < kShotRange) {
+        int i = 0;
+        for (const glm::vec3& g : goalTargets()) {
+            add(g, 0.0f, shotBase + static_cast<float>(i) * 0.01f);
+            for (float bow : {160.0f, -160.0f, 320.0f, -320.0f})
+                add(g, bow, shotBase + 1.0f + static_cast<float>(i) * 0.01f);
+            ++i;
+        }
     }
-    // Passes: at a mate's body, or on the grass ahead of him towards the goal.
+    // Passes: at a mate's body or head, on the grass ahead of him towards the goal, or to either
+    // side of him; straight, or bent round whoever stands in the way.
     for (PlayerController* p : run.runtime().findAll<PlayerController>()) {
         if (p->entity().tag() != "Player" || p->playerTookPosition) continue;
         const glm::vec3 at3 = p->transform().position();
-        const float nearer = glm::distance(at3, pitch::kGoalPoint);
+        const float nearer = goalDistance(at3) * 0.01f;
         const glm::vec3 towardGoal = KickRules::safeNormalize(glm::vec3(pitch::kGoalPoint.x - at3.x, 0.0f,
                                                                         pitch::kGoalPoint.z - at3.z));
-        for (const glm::vec3& t : {at3 + glm::vec3(0.0f, 1.0f, 0.0f), at3, at3 + towardGoal * 2.0f}) {
-            add(t, 0.0f, 2.0f + nearer * 0.01f);
-            add(t, 120.0f, 2.5f + nearer * 0.01f);
-            add(t, -120.0f, 2.5f + nearer * 0.01f);
+        const glm::vec3 across(-towardGoal.z, 0.0f, towardGoal.x);
+        const glm::vec3 targets[] = {at3 + glm::vec3(0.0f, 1.0f, 0.0f), at3, at3 + towardGoal * 2.0f,
+                                     at3 + across * 2.0f, at3 - across * 2.0f};
+        float rank = 0.0f;
+        for (const glm::vec3& t : targets) {
+            add(t, 0.0f, passBase + 2.0f + rank + nearer);
+            add(t, 120.0f, passBase + 2.5f + rank + nearer);
+            add(t, -120.0f, passBase + 2.5f + rank + nearer);
+            add(t, 240.0f, passBase + 3.5f + rank + nearer);
+            add(t, -240.0f, passBase + 3.5f + rank + nearer);
+            rank += 0.2f;
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
@@ -101,32 +143,63 @@ bool LevelSolver::readyAfter(const std::vector<PlannedSwipe>& prefix, double& re
     return true;
 }
 
+LevelSolver::Outcome LevelSolver::play(const std::vector<PlannedSwipe>& swipes, double from, Node& reached) {
+    LevelRun run(level_);
+    ++stats_.runs;
+    run.setSwipes(swipes);
+    const int before = static_cast<int>(swipes.size()) - 1;
+    run.runUntil(from);
+    const double limit = from + kOutcomeTime;
+    while (run.time() < limit) {
+        run.runUntil(run.time() + kCheckStep);
+        if (run.passed()) return Outcome::Passed;
+        if (run.failed()) return Outcome::Failed;
+        if (run.takePositions() > before) {
+            reached.swipes = swipes;
+            reached.kicker = lastKicker(run);
+            glm::vec3 at, forward;
+            reached.goalDistance = run.kicker(at, forward) ? goalDistance(at) : 1000.0f;
+            return Outcome::NewKicker;
+        }
+    }
+    return Outcome::Nothing;
+}
+
 std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
-    std::vector<std::vector<PlannedSwipe>> frontier{{}};
-    for (int kick = 0; kick < maxKicks_ && !frontier.empty(); ++kick) {
-        std::vector<std::vector<PlannedSwipe>> next;
-        for (const auto& prefix : frontier) {
+    std::vector<Node> frontier{Node{}};
+    for (int kick = 0; kick < maxKicks_ && !frontier.empty() && stats_.runs < kRunBudget; ++kick) {
+        std::vector<Node> next;
+        for (const Node& node : frontier) {
             double at = 0.0;
             std::vector<Candidate> options;
-            if (!readyAfter(prefix, at, options)) continue;
-            int kept = 0;
+            if (!readyAfter(node.swipes, at, options)) continue;
+            std::map<std::string, int> perMate;
+            int tried = 0;
+            int outcomes[4] = {0, 0, 0, 0};
             for (const Candidate& c : options) {
-                std::vector<PlannedSwipe> play = prefix;
-                play.push_back(c.swipe);
-                LevelRun run(level_);
-                ++stats_.runs;
-                run.setSwipes(play);
-                const int before = static_cast<int>(prefix.size());
-                run.runToOutcome(at + kOutcomeTime);
-                if (run.passed()) return play;
-                if (!run.failed() && run.takePositions() > before && kept < 4 && kick + 1 < maxKicks_) {
-                    next.push_back(play);
-                    ++kept;
-                }
+                if (tried++ >= kTriesPerNode || stats_.runs >= kRunBudget) break;
+                std::vector<PlannedSwipe> swipes = node.swipes;
+                swipes.push_back(c.swipe);
+                Node reached;
+                const Outcome o = play(swipes, at, reached);
+                ++outcomes[static_cast<int>(o)];
+                if (o == Outcome::Passed) return swipes;
+                if (o != Outcome::NewKicker || kick + 1 >= maxKicks_) continue;
+                if (perMate[reached.kicker]++ < kNodesPerMate) next.push_back(std::move(reached));
             }
+            if (std::getenv("LEVELCHECK_VERBOSE"))
+                std::fprintf(stderr, "kick %d from %s (%.1f from goal): %zu options, %d failed, %d new kicker, %d stalled\n",
+                             kick + 1, node.kicker.empty() ? "start" : node.kicker.c_str(), node.goalDistance,
+                             options.size(), outcomes[1], outcomes[2], outcomes[3]);
         }
-        if (next.size() > 10) next.resize(10);
-        frontier = std::move(next);
+        // Keep the new kickers nearest the goal, a few ways of reaching each.
+        std::stable_sort(next.begin(), next.end(),
+                         [](const Node& a, const Node& b) { return a.goalDistance < b.goalDistance; });
+        std::map<std::string, int> perKicker;
+        std::vector<Node> kept;
+        for (Node& n : next)
+            if (perKicker[n.kicker]++ < kNodesPerKicker && kept.size() < 9) kept.push_back(std::move(n));
+        frontier = std::move(kept);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "scenes/LevelRun.h"
@@ -8,6 +9,8 @@ namespace velmora::levelcheck {
 
 // Searches swipes that win a level: from the start, try shots at the goal and passes to mates;
 // a pass that ends with a new kicker in position is explored further, up to `maxKicks` kicks.
+// The search is a beam: after each kick only the most promising new kickers (nearest the goal,
+// a few ways of reaching each) are kept, so a level's search stays within minutes.
 class LevelSolver {
 public:
     struct Stats {
@@ -23,9 +26,18 @@ private:
         PlannedSwipe swipe;
         float priority = 0.0f;  // lower is tried first
     };
+    // A played prefix that ended with a mate in position to kick.
+    struct Node {
+        std::vector<PlannedSwipe> swipes;
+        std::string kicker;
+        float goalDistance = 0.0f;
+    };
     // Plays the prefix and waits until the next kick can be made; false if it never can.
     bool readyAfter(const std::vector<PlannedSwipe>& prefix, double& readyAt, std::vector<Candidate>& out);
     std::vector<Candidate> candidates(LevelRun& run, double at);
+    // Plays `play` until it scores, fails or hands the ball to a new kicker in position.
+    enum class Outcome { Passed, Failed, NewKicker, Nothing };
+    Outcome play(const std::vector<PlannedSwipe>& play, double from, Node& reached);
 
     int level_;
     int maxKicks_;
