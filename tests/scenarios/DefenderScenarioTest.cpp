@@ -9,15 +9,7 @@ using testing_support::traceLines;
 
 namespace {
 
-// Levels are found by name so the list can grow in any order.
-int levelNamed(const std::string& name) {
-    const auto levels =
-        velmora::GameAssets::loadLevelList(velmora::GameAssets::defaultFolder() / "levels" / "levels.json");
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].name == name) return static_cast<int>(i);
-    ADD_FAILURE() << "no level named " << name;
-    return 0;
-}
+const auto levelNamed = ScenarioWorld::levelNamed;
 
 // "Marked Pass": the carrier at (-40, 0, -25.3) passes to the mate at (-22, 0, -25.3); his
 // defender starts 2.5 off the passing line.
