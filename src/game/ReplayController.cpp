@@ -61,9 +61,10 @@ engine::Routine ReplayController::playAfterPanel() {
     if (!rec) co_return;
     // Ending the recording keeps what it holds for the playback.
     if (rec->hasRecording()) rec->disposeRecording();
-    setPriority(cameraIndex, kLivePriority);
     rec->playbackTimeScale = 1.0;
+    // With nothing recorded there is nothing to cut to: the gameplay view stays.
     if (!rec->startPlayback(true, 1.0)) co_return;
+    setPriority(cameraIndex, kLivePriority);
     rec->looped.remove(this, &ReplayController::OnPlayLooped);
     rec->looped.add(this, &ReplayController::OnPlayLooped);
 }
