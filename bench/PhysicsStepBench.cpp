@@ -1,12 +1,20 @@
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/NavigationModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/DragLaw.h"
@@ -15,11 +23,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-// One fixed step of a level-sized scene, through the engine's physics layer and through raw
-// Bullet calls on the same bodies, so the layer's overhead shows as a ratio. Both builds read the
-// same scene description below. Whoever adds navigation agents: give EngineLevel's players their
-// agent components in its constructor and step the agents in EngineLevel::advance() before the
-// physics step, in place of the circle paths.
+// One fixed step of a level-sized scene, through the engine's navigation and physics layers and
+// through raw Detour and Bullet calls on the same agents and bodies, so the layers' overhead shows
+// as a ratio. Both builds read the same scene description below: the players run over a baked
+// navigation mesh of the pitch, their capsules follow them as kinematic bodies, and the ball is
+// shot down the pitch through them again and again.
 namespace {
 
 constexpr float kDt = 0.02f;
@@ -55,12 +63,26 @@ std::vector<Piece> levelPieces() {
     };
 }
 
-glm::vec3 playerPosition(int player, int step) {
-    const float cx = -8.0f - 3.5f * static_cast<float>(player % 12);
-    const float cz = player < 12 ? -6.0f : 6.0f;
-    const float angle = 0.8f * static_cast<float>(step) * kDt + static_cast<float>(player);
-    return {cx + 1.5f * std::cos(angle), 0.9f, cz + 1.5f * std::sin(angle)};
+constexpr float kPlayerRadius = 0.3f;
+constexpr float kPlayerHeight = 1.8f;
+constexpr float kPlayerCentre = 0.9f;  // capsule centre above the ground
+constexpr float kPlayerSpeed = 6.0f;
+constexpr float kPlayerAcceleration = 8.0f;
+
+glm::vec3 playerStart(int player) {
+    const float x = -8.0f - 3.5f * static_cast<float>(player % 12);
+    return {x, 0.0f, player < 12 ? -6.0f : 6.0f};
 }
+
+// Each player chases its own point, which sweeps the pitch faster than the players run, so every
+// step replans toward a moved destination the way field players chase a rolling ball.
+glm::vec3 chasedPoint(int player, int step) {
+    const float t = static_cast<float>(step) * kDt;
+    const float phase = 0.7f * static_cast<float>(player);
+    return {-50.0f + 45.0f * std::sin(0.35f * t + phase), 0.0f, 30.0f * std::sin(0.5f * t + 2.0f * phase)};
+}
+
+engine::NavBuildInput pitchMesh() { return engine::NavBuildInput::rectangle({-100.0f, -35.0f}, {0.0f, 35.0f}); }
 
 constexpr glm::vec3 kBallStart{-30, kBallRadius, 0};
 constexpr glm::vec3 kShot{25, 3, 0.5f};
@@ -70,11 +92,13 @@ constexpr glm::vec3 kShot{25, 3, 0.5f};
 struct EngineLevel {
     engine::Runtime runtime;
     engine::PhysicsModule& physics = runtime.addModule<engine::PhysicsModule>(runtime);
-    std::vector<engine::Entity*> players;
+    engine::NavigationModule& navigation = runtime.addModule<engine::NavigationModule>();
+    std::vector<engine::NavAgent*> players;
     engine::Rigidbody* ball = nullptr;
     int step = 0;
 
     EngineLevel() {
+        if (!navigation.bake(pitchMesh())) throw std::runtime_error("the pitch did not bake");
         runtime.create("ground").add<engine::PlaneCollider>();
         for (const Piece& p : levelPieces()) {
             engine::Entity& e = runtime.create("piece");
@@ -86,10 +110,18 @@ struct EngineLevel {
         }
         for (int i = 0; i < kPlayers; ++i) {
             engine::Entity& e = runtime.create("player");
-            e.transform().setPosition(playerPosition(i, 0));
-            e.add<engine::CapsuleCollider>(0.3f, 1.8f);
+            e.transform().setPosition(playerStart(i) + glm::vec3(0, kPlayerCentre, 0));
+            e.add<engine::CapsuleCollider>(kPlayerRadius, kPlayerHeight);
             e.add<engine::Rigidbody>().setKinematic(true);
-            players.push_back(&e);
+            auto& agent = e.add<engine::NavAgent>();
+            agent.setRadius(kPlayerRadius);
+            agent.setHeight(kPlayerHeight);
+            agent.setBaseOffset(kPlayerCentre);
+            agent.setSpeed(kPlayerSpeed);
+            agent.setAcceleration(kPlayerAcceleration);
+            // A capsule looks the same whichever way it faces; the raw build does not turn either.
+            agent.setUpdateRotation(false);
+            players.push_back(&agent);
         }
         engine::Entity& b = runtime.create("ball");
         b.add<engine::SphereCollider>(kBallRadius);
@@ -105,15 +137,76 @@ struct EngineLevel {
             ball->setVelocity(kShot);
         }
         ++step;
-        for (int i = 0; i < kPlayers; ++i)
-            players[static_cast<std::size_t>(i)]->transform().setPosition(playerPosition(i, step));
+        for (int i = 0; i < kPlayers; ++i) players[static_cast<std::size_t>(i)]->setDestination(chasedPoint(i, step));
+        navigation.onFrame(runtime, kDt);
         physics.step(kDt);
     }
 };
 
-// --- the same bodies with raw Bullet calls
+// --- the same agents and bodies with raw Detour and Bullet calls
+
+// The pitch baked once by the engine's baker (the bake is not what is measured), handed to a raw crowd.
+struct RawCrowd {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    dtCrowd* crowd = dtAllocCrowd();
+    dtQueryFilter filter;
+    float lift = 0.0f;  // the baked surface lies one cell height above the source plane
+    static constexpr float kExtents[3] = {2.0f, 4.0f, 2.0f};
+
+    RawCrowd() {
+        const engine::NavBuildInput input = pitchMesh();
+        std::string error;
+        mesh = engine::NavMeshBaker::bake(input, error);
+        if (!mesh || dtStatusFailed(query->init(mesh, 2048)) ||
+            !crowd->init(input.settings.maxAgents, input.settings.maxAgentRadius, mesh))
+            throw std::runtime_error("the pitch did not bake: " + error);
+        lift = input.settings.cellHeight;
+    }
+    ~RawCrowd() {
+        dtFreeCrowd(crowd);
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+    }
+    RawCrowd(const RawCrowd&) = delete;
+    RawCrowd& operator=(const RawCrowd&) = delete;
+
+    bool snap(const glm::vec3& ground, dtPolyRef& ref, float* out) const {
+        const glm::vec3 p = ground + glm::vec3(0, lift, 0);
+        return dtStatusSucceed(query->findNearestPoly(&p.x, kExtents, &filter, &ref, out)) && ref;
+    }
+
+    void addAgent(const glm::vec3& ground) {
+        dtCrowdAgentParams params{};
+        params.radius = kPlayerRadius;
+        params.height = kPlayerHeight;
+        params.maxAcceleration = kPlayerAcceleration;
+        params.maxSpeed = kPlayerSpeed;
+        params.collisionQueryRange = kPlayerRadius * 12.0f;
+        params.pathOptimizationRange = kPlayerRadius * 30.0f;
+        params.separationWeight = 2.0f;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                             DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        dtPolyRef ref = 0;
+        float at[3];
+        if (!snap(ground, ref, at) || crowd->addAgent(at, &params) < 0)
+            throw std::runtime_error("a player found no mesh");
+    }
+
+    void chase(int agent, const glm::vec3& ground) {
+        dtPolyRef ref = 0;
+        float target[3];
+        if (snap(ground, ref, target)) crowd->requestMoveTarget(agent, ref, target);
+    }
+
+    glm::vec3 groundOf(int agent) const {
+        const float* p = crowd->getAgent(agent)->npos;
+        return {p[0], p[1] - lift, p[2]};
+    }
+};
 
 struct RawLevel {
+    RawCrowd crowd;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -151,11 +244,12 @@ struct RawLevel {
                 shapes.push_back(std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2 * p.size.x));
             addStatic(shapes.back().get(), p.position, p.trigger);
         }
-        shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
+        shapes.push_back(std::make_unique<btCapsuleShape>(kPlayerRadius, kPlayerHeight - 2 * kPlayerRadius));
         btCollisionShape* capsule = shapes.back().get();
         for (int i = 0; i < kPlayers; ++i) {
-            motions.push_back(std::make_unique<btDefaultMotionState>(
-                btTransform(btQuaternion::getIdentity(), bt(playerPosition(i, 0)))));
+            crowd.addAgent(playerStart(i));
+            motions.push_back(std::make_unique<btDefaultMotionState>(btTransform(
+                btQuaternion::getIdentity(), bt(crowd.groundOf(i) + glm::vec3(0, kPlayerCentre, 0)))));
             auto body = std::make_unique<btRigidBody>(0.0f, motions.back().get(), capsule);
             body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                                     btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -185,9 +279,11 @@ struct RawLevel {
             ball->activate(true);
         }
         ++step;
+        for (int i = 0; i < kPlayers; ++i) crowd.chase(i, chasedPoint(i, step));
+        crowd.crowd->update(kDt, nullptr);
         for (int i = 0; i < kPlayers; ++i)
-            motions[static_cast<std::size_t>(i)]->setWorldTransform(
-                btTransform(btQuaternion::getIdentity(), bt(playerPosition(i, step))));
+            motions[static_cast<std::size_t>(i)]->setWorldTransform(btTransform(
+                btQuaternion::getIdentity(), bt(crowd.groundOf(i) + glm::vec3(0, kPlayerCentre, 0))));
         ball->setLinearVelocity(ball->getLinearVelocity() * engine::dragFactor(kBallDrag, kDt));
         world.stepSimulation(kDt, 0);
     }
@@ -207,7 +303,7 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepRaw(benchmark::State& state) {
-    stepLevel<RawLevel>(state, "time per fixed step, raw Bullet");
+    stepLevel<RawLevel>(state, "time per fixed step, raw Detour and Bullet");
 }
 BENCHMARK(BM_PhysicsStepRaw)->Unit(benchmark::kMicrosecond);
 

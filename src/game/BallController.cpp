@@ -14,6 +14,7 @@
 #include "game/LineRendererScript.h"
 #include "game/PlayerController.h"
 #include "game/ScreenRay.h"
+#include "game/VibrationsManager.h"
 
 namespace velmora {
 
@@ -123,6 +124,7 @@ void BallController::onCollisionEnter(const engine::Collision& collision) {
     if (tag == "goal") {
         engine::Log::info("Level Passed");
         levePassed = true;
+        VibrationsManager::Instance().LightImpact();
         curvestrenth = 0.0f;
         passed();
     }

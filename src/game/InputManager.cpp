@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/BallController.h"
+#include "game/CamerController.h"
 #include "game/KickerRange.h"
 #include "game/PlayerManager.h"
 #include "game/ScreenRay.h"
@@ -18,11 +19,13 @@ void InputManager::onStart() { mainCamera = engine::Camera::main(); }
 void InputManager::onEnable() {
     BallController::OntakingPosition.add(this, &InputManager::OnTakingPosition);
     BallController::kickEvent.add(this, &InputManager::OnKick);
+    CamerController::OnCameraSwitch.add(this, &InputManager::OnCameraSwitch);
 }
 
 void InputManager::onDisable() {
     BallController::OntakingPosition.remove(this, &InputManager::OnTakingPosition);
     BallController::kickEvent.remove(this, &InputManager::OnKick);
+    CamerController::OnCameraSwitch.remove(this, &InputManager::OnCameraSwitch);
 }
 
 void InputManager::OnTakingPosition(engine::Transform& playerTrans) { currentPlayerTrans = playerTrans.entity().child(0); }

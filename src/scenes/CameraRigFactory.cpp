@@ -1,21 +1,111 @@
 #include "scenes/CameraRigFactory.h"
 
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "scenes/KickerCamera.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/BallCameraController.h"
+#include "game/CamerController.h"
+#include "scenes/LevelCameraHookup.h"
+#include "scenes/level/PitchGeometry.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr int kAimCameras = 3;
+
+engine::VirtualCamera& virtualCamera(engine::Runtime& rt, engine::Entity& parent, const std::string& name, float fov) {
+    auto& cam = rt.create(name, &parent).add<engine::VirtualCamera>();
+    cam.fieldOfView = fov;
+    cam.setPriority(CamerController::kRestPriority);
+    return cam;
+}
+
+// A burst of paper over the goal mouth that keeps falling for a few seconds.
+engine::Prefab confettiTemplate() {
+    return engine::Prefab("Confetti", [](engine::Runtime& rt) -> engine::Entity& {
+        engine::Entity& e = rt.create("Confetti");
+        auto& p = e.add<engine::ParticleSystem>();
+        p.playOnStart = true;
+        p.looping = true;
+        p.duration = 1.0f;
+        p.rate = 120.0f;
+        p.burst = 80;
+        p.coneAngle = 60.0f;
+        p.startRadius = 3.0f;
+        p.lifetime = 3.0f;
+        p.speed = 4.0f;
+        p.gravity = {0.0f, -2.5f, 0.0f};
+        p.drag = 0.8f;
+        p.startColor = {1.0f, 0.85f, 0.2f, 1.0f};
+        p.endColor = {0.2f, 0.6f, 1.0f, 0.0f};
+        p.startSize = 0.12f;
+        p.endSize = 0.08f;
+        return e;
+    });
+}
+
+engine::Prefab celebrationCameraTemplate(float fov) {
+    return engine::Prefab("CelebrationCamera", [fov](engine::Runtime& rt) -> engine::Entity& {
+        engine::Entity& e = rt.create("CelebrationCamera");
+        e.add<engine::VirtualCamera>().fieldOfView = fov;
+        return e;
+    });
+}
+
+}  // namespace
+
 engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelContext> context) {
+    const CameraTuning& tuning = context->tuning.camera;
     engine::Entity& camera = runtime.create("Main Camera");
     camera.setTag("MainCamera");
     auto& cam = camera.add<engine::Camera>();
-    cam.fieldOfView = context->tuning.camera.fieldOfView;
+    cam.fieldOfView = tuning.fieldOfView;
     cam.nearClip = 0.1f;
     cam.farClip = 400.0f;
-    camera.add<KickerCamera>().tuning = context->tuning.camera;
-    camera.transform().setPosition({-30.0f, 4.0f, -25.3f});
-    camera.transform().setEulerAngles({context->tuning.camera.pitch, 90.0f, 0.0f});
+    auto& brain = camera.add<engine::CameraBrain>();
+    brain.blendTime = 0.8f;
+    camera.transform().setPosition({-30.0f, 4.0f, pitch::kCentreZ});
+    camera.transform().setEulerAngles({tuning.pitch, 90.0f, 0.0f});
+
+    engine::Entity& rig = runtime.create("Cameras");
+    rig.transform().setPosition({pitch::kGoalLineX - 8.0f, 0.0f, pitch::kCentreZ});
+    rig.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+    auto& director = rig.add<CamerController>();
+    // Behind the kicker and a little to its right; each mate's look point sets the pitch.
+    const glm::vec3 behind(tuning.sideOffset, tuning.height, -tuning.distanceBehind);
+    for (int i = 0; i < kAimCameras; ++i) {
+        auto& aim = virtualCamera(runtime, rig, "AimCamera" + std::to_string(i), tuning.fieldOfView);
+        aim.followOffset = behind;
+        director.virtualCameras.push_back(&aim);
+    }
+    // The level opens on the first aim camera (LevelCameraHookup puts it behind the first kicker).
+    director.virtualCameras.front()->setPriority(CamerController::kLivePriority);
+
+    engine::Entity& ballRig = runtime.create("BallCameraRig");
+    auto& follower = virtualCamera(runtime, rig, "BallFollowCamera", tuning.fieldOfView);
+    follower.follow = &ballRig;
+    follower.lookAt = context->ball;
+    follower.followOffset = {0.0f, 3.0f, -6.5f};
+    follower.followDamping = 0.15f;
+    follower.lookAtDamping = 0.1f;
+    director.ballFollowerCam = &follower;
+    auto& riding = ballRig.add<BallCameraController>();
+    riding.ballTrans = context->ball;
+    riding.cam = &follower;
+
+    director.confettiShower = confettiTemplate();
+    director.celeCam = celebrationCameraTemplate(tuning.fieldOfView);
+    // Beside the goal, looking back up the pitch at the celebration spots.
+    director.celeCamPosition = {pitch::kGoalLineX - 3.0f, 2.4f, pitch::kCentreZ + 6.0f};
+    director.celeCamRotation = engine::Transform::lookRotation(glm::vec3(-8.0f, 0.0f, -24.0f) - director.celeCamPosition);
+
+    auto& hookup = camera.add<LevelCameraHookup>();
+    hookup.cameras = &director;
+    hookup.ballRig = &riding;
+    hookup.context = context;
     return camera;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 #include "engine/platform/Log.h"
 
@@ -50,9 +51,10 @@ bool Application::openUrl(const std::string& url) {
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Log::info("Open URL: " + url);
-        return true;
+        Log::warning("No browser could be started for " + url);
+        return false;
     }
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap it whenever it ends
     return true;
 }
 

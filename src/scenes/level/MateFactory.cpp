@@ -1,16 +1,91 @@
 #include "scenes/level/MateFactory.h"
 
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/ui/Image.h"
+#include "game/AnimatorController.h"
+#include "game/BallController.h"
+#include "game/CeleBrationData.h"
+#include "game/EmojiDilaugeScript.h"
+#include "game/EmojiesSO.h"
+#include "game/MatePlayer.h"
+#include "game/PlayerManager.h"
+#include "scenes/level/HumanoidBody.h"
 #include "scenes/level/Layers.h"
 
 namespace velmora {
 
+namespace {
+
+const std::filesystem::path kAssets(VELMORA_ASSETS_DIR);
+
+// The user's team: blue shirts, white shorts.
+const std::map<std::string, glm::vec4> kTeamKit = {
+    {"shirt", {0.15f, 0.35f, 0.85f, 1.0f}}, {"shorts", {0.95f, 0.95f, 0.95f, 1.0f}},
+    {"socks", {0.15f, 0.35f, 0.85f, 1.0f}}, {"skin", {0.93f, 0.76f, 0.6f, 1.0f}},
+    {"hair", {0.2f, 0.13f, 0.08f, 1.0f}},   {"boots", {0.1f, 0.1f, 0.1f, 1.0f}},
+};
+
+// The field players' state machine, read once.
+std::shared_ptr<const engine::AnimatorController> fieldPlayerAnimation() {
+    static const auto controller = engine::AnimatorControllerLoader::fromFile(kAssets / "animation" / "fieldplayer.json");
+    return controller;
+}
+
+engine::MeshRenderer& look(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
+                           std::shared_ptr<engine::Mesh> mesh, const glm::vec3& at, const glm::vec4& colour) {
+    engine::Entity& e = rt.create(name, &parent);
+    e.transform().setLocalPosition(at);
+    auto& r = e.add<engine::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material.color = colour;
+    return r;
+}
+
+// An arrow on the grass from the mate's feet toward its target; hidden until the mate aims.
+engine::Entity& aimMarker(engine::Runtime& rt, engine::Entity& mate) {
+    engine::Entity& marker = rt.create("AimCanvas", &mate);
+    marker.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
+    auto& shaft = look(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
+                       {1.0f, 0.85f, 0.2f, 1.0f});
+    shaft.material.unlit = true;
+    shaft.castShadows = false;
+    marker.setActive(false);
+    return marker;
+}
+
+// The speech bubble above the head; both parts rest at scale 0 between pop-ups.
+EmojiDilaugeScript& emojiBubble(engine::Runtime& rt, engine::Entity& mate) {
+    engine::Entity& bubble = rt.create("EmojiBubble", &mate);
+    bubble.transform().setLocalPosition({0.0f, 2.5f, 0.0f});
+    auto& box = look(rt, bubble, "DialogueBox", engine::MeshBuilder::box({0.9f, 0.7f, 0.05f}), {0.0f, 0.0f, 0.0f},
+                     {1.0f, 1.0f, 1.0f, 1.0f});
+    auto& face = look(rt, bubble, "Emoji", engine::MeshBuilder::sphere(0.25f, 16, 8), {0.0f, 0.0f, -0.05f},
+                      {1.0f, 0.82f, 0.25f, 1.0f});
+    face.entity().add<engine::Image>();
+    box.entity().transform().setLocalScale(glm::vec3(0.0f));
+    face.entity().transform().setLocalScale(glm::vec3(0.0f));
+    auto& script = bubble.add<EmojiDilaugeScript>();
+    script.dilaugeBox = &box.entity();
+    script.emoji = &face.entity();
+    script._emojies = EmojiesSO::shared();
+    return script;
+}
+
+}  // namespace
+
 engine::Entity* footSocketOf(engine::Entity& mate) { return mate.findChild("FootSocket"); }
 
 engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, const MateLayout& layout, int index,
-                          bool, const LevelContext&) {
+                          bool carrier, const LevelContext& context) {
     engine::Entity& mate = runtime.create("Mate" + std::to_string(index), &levelRoot);
     mate.transform().setPosition(layout.position);
     mate.transform().setEulerAngles({0.0f, layout.facing, 0.0f});
@@ -18,18 +93,55 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     mate.setLayer(layers::kMates);
 
     runtime.create("AimPivot", &mate);
-    runtime.create("CameraPivot", &mate).transform().setLocalPosition({0.0f, 1.6f, 0.0f});
-    runtime.create("FootSocket", &mate).transform().setLocalPosition({0.0f, 0.11f, 0.45f});
-    runtime.create("HeadSocket", &mate).transform().setLocalPosition({0.0f, 1.9f, 0.05f});
+    engine::Entity& cameraPivot = runtime.create("CameraPivot", &mate);
+    cameraPivot.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
+    // What the aim camera looks at: ahead of the kicker, low enough for the tuned downward pitch.
+    const CameraTuning& view = context.tuning.camera;
+    constexpr float kLookAhead = 10.0f;
+    runtime.create("LookPoint", &cameraPivot)
+        .transform()
+        .setLocalPosition({view.sideOffset, view.height - kLookAhead * std::tan(glm::radians(view.pitch)),
+                           kLookAhead - view.distanceBehind});
+    engine::Entity& foot = runtime.create("FootSocket", &mate);
+    foot.transform().setLocalPosition({0.0f, 0.11f, 0.45f});
+    engine::Entity& head = runtime.create("HeadSocket", &mate);
+    head.transform().setLocalPosition({0.0f, 1.9f, 0.05f});
 
     auto& body = mate.add<engine::CapsuleCollider>(0.3f, 1.8f);
     body.setCenter({0.0f, 0.9f, 0.0f});
 
-    engine::Entity& look = runtime.create("Body", &mate);
-    look.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
-    auto& r = look.add<engine::MeshRenderer>();
-    r.mesh = engine::MeshBuilder::capsule(0.3f, 1.8f);
-    r.material.color = {0.15f, 0.35f, 0.85f, 1.0f};
+    buildHumanoidBody(runtime, mate, kTeamKit);
+
+    auto& animator = mate.add<engine::Animator>(fieldPlayerAnimation());
+    auto& wrapper = mate.add<AnimatorController>();
+    wrapper.anim = &animator;
+
+    auto& agent = mate.add<engine::NavAgent>();
+    agent.setSpeed(6.0f);
+    agent.setRadius(0.35f);
+    agent.setAngularSpeed(360.0f);
+
+    auto& player = mate.add<MatePlayer>();
+    player.animController = &wrapper;
+    player.navMeshAgent = &agent;
+    player.DistanceRange = layout.distanceRange;
+    player.ballController = context.ballController;
+    player.ballTransform = context.ball;
+    player.goaltrans = context.goalPoint;
+    player.playerTookPosition = carrier;
+    player.isTracking = layout.isTracking;
+    player.hasKey = layout.hasKey;
+    player.opponent = engine::layerBit(layers::kDefenders);
+    player.players = engine::layerBit(layers::kMates);
+    player.ballPositionleg = &foot;
+    player.ballPositionhead = &head;
+    player.mycollider = &body;
+    player.AimCanvas = &aimMarker(runtime, mate);
+    player.emojiDilaugeScript = &emojiBubble(runtime, mate);
+
+    // The celebration spots belong to the level's manager; the first mate built hands them over.
+    if (PlayerManager* pm = context.players.get(); pm && !pm->data)
+        pm->data = CeleBrationData::load(kAssets / "celebration.json");
     return mate;
 }
 

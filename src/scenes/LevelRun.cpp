@@ -1,0 +1,116 @@
+#include "scenes/LevelRun.h"
+
+#include <cstdio>
+
+#include "engine/EngineModules.h"
+#include "engine/data/JsonReader.h"
+#include "engine/platform/InputScript.h"
+#include "engine/render/Camera.h"
+#include "game/BallController.h"
+#include "game/InputManager.h"
+#include "game/LineRendererScript.h"
+#include "game/PlayerManager.h"
+#include "scenes/BuildList.h"
+#include "store/GameConstants.h"
+
+namespace velmora {
+
+LevelRun::LevelRun(int level, std::uint64_t seed) : runtime_(std::make_unique<engine::Runtime>()) {
+    engine::installEngineModules(*runtime_);
+    registerBuildList(*runtime_);
+    runtime_->trace().keepInMemory(true);
+    runtime_->random().seed(seed);
+    runtime_->input().setScreenSize(kScreen);
+    GameConstants::setLevelNumber(level);
+    runtime_->loadScene("MainMenu");
+    runtime_->frame(1.0 / 60.0);
+}
+
+void LevelRun::setSwipes(const std::vector<PlannedSwipe>& swipes) {
+    std::vector<engine::PointerSample> samples;
+    for (const PlannedSwipe& s : swipes) {
+        auto part = engine::InputScript::expandSwipe(s.t, s.points, s.duration);
+        samples.insert(samples.end(), part.begin(), part.end());
+    }
+    runtime_->input().setScript(std::move(samples));
+}
+
+void LevelRun::runUntil(double t) {
+    while (time() < t - 1e-9) runtime_->frame(1.0 / 60.0);
+}
+
+void LevelRun::runToOutcome(double t) {
+    while (time() < t - 1e-9 && !passed() && !failed()) runtime_->frame(1.0 / 60.0);
+}
+
+int LevelRun::count(const std::string& event) const {
+    const std::string key = "\"event\":\"" + event + "\"";
+    int n = 0;
+    for (const std::string& line : runtime_->trace().lines())
+        if (line.find(key) != std::string::npos) ++n;
+    return n;
+}
+
+bool LevelRun::readyToKick() const {
+    const BallController* ball = runtime_->findFirst<BallController>();
+    const InputManager* input = runtime_->findFirst<InputManager>();
+    if (!ball || !input) return false;
+    return ball->myCurrentState == BallCurrentState::grabByPlayer && input->takeInput && !input->istaped &&
+           !ball->levePassed && !ball->leveFailed && input->currentPlayerTrans;
+}
+
+bool LevelRun::kicker(glm::vec3& position, glm::vec3& forward) const {
+    const InputManager* input = runtime_->findFirst<InputManager>();
+    if (!input || !input->currentPlayerTrans) return false;
+    const engine::Transform& pivot = input->currentPlayerTrans->transform();
+    position = pivot.position();
+    forward = pivot.forward();
+    forward.y = 0.0f;
+    if (glm::length(forward) < 1e-4f) return false;
+    forward = glm::normalize(forward);
+    return true;
+}
+
+glm::vec2 LevelRun::screenOf(const glm::vec3& world) const {
+    const engine::Camera* cam = engine::Camera::main();
+    return cam ? glm::vec2(cam->worldToScreenPoint(world, kScreen)) : glm::vec2(0.0f);
+}
+
+float LevelRun::drawnLength(glm::vec2 a, glm::vec2 b) const {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return 0.0f;
+    const float depth = LineRendererScript::kDrawDepth;
+    return glm::distance(cam->screenToWorldPoint({a, depth}, kScreen), cam->screenToWorldPoint({b, depth}, kScreen));
+}
+
+std::string LevelRun::toJson(const std::vector<PlannedSwipe>& swipes) {
+    std::string out = "{\n  \"swipes\": [\n";
+    char buf[64];
+    for (std::size_t i = 0; i < swipes.size(); ++i) {
+        const PlannedSwipe& s = swipes[i];
+        std::snprintf(buf, sizeof buf, "    {\"t\": %.4f, \"duration\": %.3f, \"points\": [", s.t, s.duration);
+        out += buf;
+        for (std::size_t j = 0; j < s.points.size(); ++j) {
+            std::snprintf(buf, sizeof buf, "%s[%.1f, %.1f]", j ? ", " : "", s.points[j].x, s.points[j].y);
+            out += buf;
+        }
+        out += i + 1 < swipes.size() ? "]},\n" : "]}\n";
+    }
+    return out + "  ]\n}\n";
+}
+
+std::vector<PlannedSwipe> LevelRun::fromFile(const std::string& path) {
+    const engine::JsonReader doc(engine::JsonReader::parseFile(path), path);
+    std::vector<PlannedSwipe> out;
+    for (const engine::JsonReader& s : doc.items("swipes")) {
+        PlannedSwipe p;
+        p.t = s.number("t", 0.0, 3600.0);
+        p.duration = s.number("duration", 0.01, 60.0);
+        for (const engine::JsonReader& pt : s.items("points")) p.points.push_back(pt.asVec2());
+        if (p.points.size() < 2) s.at("points").fail("a swipe needs at least two points");
+        out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace velmora {
+
+// One swipe of a scripted play: screen points on the 1080×1920 script screen.
+struct PlannedSwipe {
+    double t = 0.0;
+    std::vector<glm::vec2> points;
+    double duration = 0.35;
+};
+
+// A level played headless in this process, from a fresh runtime, with scripted swipes: what the
+// level checker searches with and what the stored solutions are replayed through.
+class LevelRun {
+public:
+    static constexpr glm::ivec2 kScreen{1080, 1920};
+
+    explicit LevelRun(int level, std::uint64_t seed = 1);
+
+    engine::Runtime& runtime() { return *runtime_; }
+    void setSwipes(const std::vector<PlannedSwipe>& swipes);
+
+    double time() const { return runtime_->time().realTime; }
+    void runUntil(double t);
+    // Plays on until passed or failed, or until time t.
+    void runToOutcome(double t);
+
+    bool passed() const { return count("Onpassed") > 0; }
+    bool failed() const { return count("Onfailed") > 0; }
+    int takePositions() const { return count("OntakingPosition"); }
+    int count(const std::string& event) const;
+
+    // The kicker holds the ball parked and input is on: a swipe now can kick.
+    bool readyToKick() const;
+    // The kicker's aim pivot (position on the ground and facing); false when there is none.
+    bool kicker(glm::vec3& position, glm::vec3& forward) const;
+    glm::vec2 screenOf(const glm::vec3& world) const;
+    // Distance between two screen points on the swipe's drawing plane, in world units.
+    float drawnLength(glm::vec2 a, glm::vec2 b) const;
+
+    static std::string toJson(const std::vector<PlannedSwipe>& swipes);
+    static std::vector<PlannedSwipe> fromFile(const std::string& path);
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace velmora

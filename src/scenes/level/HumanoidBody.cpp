@@ -1,0 +1,50 @@
+#include "scenes/level/HumanoidBody.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace velmora {
+
+const engine::HumanoidRig& humanoidRig() {
+    static const engine::HumanoidRig rig =
+        engine::HumanoidRig::fromFile(std::filesystem::path(VELMORA_ASSETS_DIR) / "animation" / "humanoid.json");
+    return rig;
+}
+
+namespace {
+
+std::shared_ptr<engine::Mesh> meshOf(const engine::HumanoidRig::Shape& s) {
+    switch (s.kind) {
+        case engine::HumanoidRig::ShapeKind::Capsule: return engine::MeshBuilder::capsule(s.radius, s.height, 12, 4);
+        case engine::HumanoidRig::ShapeKind::Box: return engine::MeshBuilder::box(s.size);
+        case engine::HumanoidRig::ShapeKind::Sphere: break;
+    }
+    return engine::MeshBuilder::sphere(s.radius, 12, 6);
+}
+
+}  // namespace
+
+engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner,
+                                  const std::map<std::string, glm::vec4>& slotColours) {
+    const engine::HumanoidRig& rig = humanoidRig();
+    std::vector<engine::Entity*> bones;
+    for (const auto& bone : rig.bones()) {
+        engine::Entity* parent = bone.parent >= 0 ? bones[static_cast<std::size_t>(bone.parent)] : &owner;
+        engine::Entity& e = runtime.create(bone.name, parent);
+        e.transform().setLocalPosition(bone.restPosition);
+        bones.push_back(&e);
+
+        engine::Entity& solid = runtime.create(bone.name + " Solid", &e);
+        solid.transform().setLocalPosition(bone.shape.offset);
+        auto& r = solid.add<engine::MeshRenderer>();
+        r.mesh = meshOf(bone.shape);
+        auto colour = slotColours.find(bone.slot);
+        r.material.color = colour != slotColours.end() ? colour->second : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+    }
+    return *bones.front();
+}
+
+}  // namespace velmora
