@@ -1,12 +1,13 @@
 #include "game/PickupFeedback.h"
 
 #include "game/AudioManager.h"
+#include "game/VibrationsManager.h"
 
 namespace velmora {
 
 void playPickupFeedback() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->CoinHit();
-    // HAPTICS SEAM: VibrationsManager::Instance().LightImpact(); once the haptics manager is on main.
+    VibrationsManager::Instance().LightImpact();
 }
 
 }  // namespace velmora
