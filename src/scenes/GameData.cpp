@@ -1,5 +1,6 @@
 #include "scenes/GameData.h"
 
+#include "game/CeleBrationData.h"
 #include "game/data/GameAssets.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ const GameData& GameData::get() {
         d.tuning = GameAssets::loadTuning(folder / "tuning.json");
         d.environments = GameAssets::loadEnvironments(folder / "environments.json");
         d.levels = GameAssets::loadLevelList(folder / "levels" / "levels.json");
+        d.celebration = CeleBrationData::load(folder / "celebration.json");
         return d;
     }();
     return data;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "game/data/EnvironmentLook.h"
@@ -7,12 +8,15 @@
 
 namespace velmora {
 
+struct CeleBrationData;
+
 // The game's data files, read and validated once per process (the game scene reloads every
 // level). A bad file throws engine::AssetError naming the file, the field and the reason.
 struct GameData {
     Tuning tuning;
     std::vector<EnvironmentLook> environments;
     std::vector<LevelLayout> levels;
+    std::shared_ptr<const CeleBrationData> celebration;
 
     static const GameData& get();
 };

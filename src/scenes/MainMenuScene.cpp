@@ -146,7 +146,9 @@ void buildMainMenuScene(engine::Runtime& runtime) {
     context->ballController = &ball;
     context->input = &runtime.create("InputManager").add<InputManager>();
     buildSwipeLine(runtime, data.tuning);
-    context->players = &runtime.create("PlayerManager").add<PlayerManager>();
+    auto& players = runtime.create("PlayerManager").add<PlayerManager>();
+    players.data = data.celebration;
+    context->players = &players;
     buildScreens(runtime);
     buildMatchExtras(runtime, context);
 

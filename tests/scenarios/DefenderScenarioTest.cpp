@@ -23,7 +23,8 @@ int levelNamed(const std::string& name) {
 // defender starts 2.5 off the passing line.
 TEST(DefenderScenario, APassCutOutByTheMarkingDefenderIsLost) {
     ScenarioWorld world(levelNamed("Marked Pass"));
-    world.swipe({-39.7f, 0.0f, -25.3f}, {-22.0f, 0.0f, -25.3f});
+    // A short swipe from well ahead of the kicker: a low pass (a full one would be lofted over him).
+    world.swipe({-38.0f, 0.0f, -25.3f}, {-22.0f, 0.0f, -25.3f});
     world.seconds(6.0);
     ASSERT_TRUE(world.saw("kickEvent"));
     const auto touches = traceLines(world.runtime.trace(), "defenderTouch");

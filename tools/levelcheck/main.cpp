@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // one line per level as it is done
     engine::Log::setTerminal(true, engine::LogLevel::Warning);
     try {
         const GameData& data = GameData::get();

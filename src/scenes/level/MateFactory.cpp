@@ -138,10 +138,6 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     player.mycollider = &body;
     player.AimCanvas = &aimMarker(runtime, mate);
     player.emojiDilaugeScript = &emojiBubble(runtime, mate);
-
-    // The celebration spots belong to the level's manager; the first mate built hands them over.
-    if (PlayerManager* pm = context.players.get(); pm && !pm->data)
-        pm->data = CeleBrationData::load(kAssets / "celebration.json");
     return mate;
 }
 
