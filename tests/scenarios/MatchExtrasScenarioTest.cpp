@@ -7,6 +7,7 @@
 #include "engine/cloth/Cloth.h"
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayTarget.h"
 #include "game/CoinScript.h"
 #include "scenarios/ScenarioWorld.h"
 #include "scenes/level/PitchGeometry.h"
@@ -40,6 +41,8 @@ TEST(MatchExtrasScenario, AGoalIsHeardAndReplayedInALoopOnceThePassedPanelIsUp) 
     EXPECT_TRUE(heard(world, "ambience"));
 
     auto* recorder = world.runtime.module<engine::ReplayRecorder>();
+    const std::size_t cast = recorder->store().targets().size();
+    EXPECT_GT(cast, 2u) << "the ball, the mate and the mate's parts are recorded";
     world.seconds(6.4);  // the passed panel opens 5 s after the goal, the replay 1.5 s later
     EXPECT_FALSE(recorder->isPlaying());
     EXPECT_TRUE(recorder->isPaused());
