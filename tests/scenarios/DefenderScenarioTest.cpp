@@ -55,3 +55,21 @@ TEST(KeeperScenario, AShotIntoTheCornerBeatsHisDive) {
 }
 
 }  // namespace
+
+namespace {
+
+// A swipe bowed to the left: the ball sets off left of the keeper and curls back inside the post
+// while he dives the other way.
+TEST(KeeperScenario, ACurvedShotAroundTheKeeperScores) {
+    ScenarioWorld world(ScenarioWorld::levelNamed("Keeper Duel"));
+    world.swipe({-17.7f, 0.0f, -25.3f}, {1.0f, 1.0f, -26.8f}, -200.0f);
+    world.seconds(6.0);
+    const auto drawn = traceLines(world.runtime.trace(), "OnLineDrawn");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(drawn[0].find("\"curve\":-1."), std::string::npos);
+    EXPECT_TRUE(world.saw("keeperDive"));
+    EXPECT_EQ(traceLines(world.runtime.trace(), "Onpassed").size(), 1u);
+    EXPECT_FALSE(world.saw("Onfailed"));
+}
+
+}  // namespace
