@@ -18,7 +18,9 @@
 #include "game/EmojiesSO.h"
 #include "game/MatePlayer.h"
 #include "game/PlayerManager.h"
+#include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
+#include "scenes/level/MeshPart.h"
 #include "scenes/level/Layers.h"
 
 namespace velmora {
@@ -40,44 +42,16 @@ std::shared_ptr<const engine::AnimatorController> fieldPlayerAnimation() {
     return controller;
 }
 
-engine::MeshRenderer& look(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
-                           std::shared_ptr<engine::Mesh> mesh, const glm::vec3& at, const glm::vec4& colour) {
-    engine::Entity& e = rt.create(name, &parent);
-    e.transform().setLocalPosition(at);
-    auto& r = e.add<engine::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material.color = colour;
-    return r;
-}
-
 // An arrow on the grass from the mate's feet toward its target; hidden until the mate aims.
 engine::Entity& aimMarker(engine::Runtime& rt, engine::Entity& mate) {
     engine::Entity& marker = rt.create("AimCanvas", &mate);
     marker.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
-    auto& shaft = look(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
+    auto& shaft = meshPart(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
                        {1.0f, 0.85f, 0.2f, 1.0f});
     shaft.material.unlit = true;
     shaft.castShadows = false;
     marker.setActive(false);
     return marker;
-}
-
-// The speech bubble above the head; both parts rest at scale 0 between pop-ups.
-EmojiDilaugeScript& emojiBubble(engine::Runtime& rt, engine::Entity& mate) {
-    engine::Entity& bubble = rt.create("EmojiBubble", &mate);
-    bubble.transform().setLocalPosition({0.0f, 2.5f, 0.0f});
-    auto& box = look(rt, bubble, "DialogueBox", engine::MeshBuilder::box({0.9f, 0.7f, 0.05f}), {0.0f, 0.0f, 0.0f},
-                     {1.0f, 1.0f, 1.0f, 1.0f});
-    auto& face = look(rt, bubble, "Emoji", engine::MeshBuilder::sphere(0.25f, 16, 8), {0.0f, 0.0f, -0.05f},
-                      {1.0f, 0.82f, 0.25f, 1.0f});
-    face.entity().add<engine::Image>();
-    box.entity().transform().setLocalScale(glm::vec3(0.0f));
-    face.entity().transform().setLocalScale(glm::vec3(0.0f));
-    auto& script = bubble.add<EmojiDilaugeScript>();
-    script.dilaugeBox = &box.entity();
-    script.emoji = &face.entity();
-    script._emojies = EmojiesSO::shared();
-    return script;
 }
 
 }  // namespace
@@ -137,7 +111,7 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     player.ballPositionhead = &head;
     player.mycollider = &body;
     player.AimCanvas = &aimMarker(runtime, mate);
-    player.emojiDilaugeScript = &emojiBubble(runtime, mate);
+    player.emojiDilaugeScript = &buildEmojiBubble(runtime, mate);
     return mate;
 }
 

@@ -8,6 +8,8 @@
 #include "game/BallController.h"
 #include "game/GoalKeeperController.h"
 #include "game/OpponentScript.h"
+#include "game/EmojiDilaugeScript.h"
+#include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/PlayerAnimations.h"
@@ -95,6 +97,7 @@ engine::Entity& buildKeeper(engine::Runtime& runtime, engine::Entity& levelRoot,
     keeper.handTrans = &hand;
     keeper.goalTrans = context.goalPoint;
     keeper.defenders = engine::layerBit(layers::kDefenders);
+    keeper.emojiDilaugeScript = &buildEmojiBubble(runtime, e, 2.6f);
     return e;
 }
 

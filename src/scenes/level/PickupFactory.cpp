@@ -12,6 +12,7 @@
 #include "game/keyScript.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelBuiltHook.h"
+#include "scenes/level/MeshPart.h"
 
 namespace velmora {
 
@@ -22,23 +23,12 @@ constexpr float kKeyRadius = 0.55f;
 const glm::vec4 kGold{1.0f, 0.8f, 0.15f, 1.0f};
 const glm::vec3 kCarriedKeyOffset{0.0f, 2.35f, 0.0f};  // floats over the mate's head
 
-engine::MeshRenderer& part(engine::Runtime& rt, engine::Entity& parent, const char* name,
-                           std::shared_ptr<engine::Mesh> mesh, const glm::vec3& at, const glm::vec3& euler) {
-    engine::Entity& e = rt.create(name, &parent);
-    e.transform().setLocalPosition(at);
-    e.transform().setLocalEulerAngles(euler);
-    auto& r = e.add<engine::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material.color = kGold;
-    return r;
-}
-
 // The key's look: a ring for the bow, a shaft and one bit.
 engine::Entity& keyLook(engine::Runtime& rt, engine::Entity& parent) {
     engine::Entity& look = rt.create("Look", &parent);
-    part(rt, look, "Bow", engine::MeshBuilder::cylinder(0.14f, 0.05f), {0.0f, 0.2f, 0.0f}, {90.0f, 0.0f, 0.0f});
-    part(rt, look, "Shaft", engine::MeshBuilder::box({0.05f, 0.4f, 0.05f}), {0.0f, -0.05f, 0.0f}, glm::vec3(0.0f));
-    part(rt, look, "Bit", engine::MeshBuilder::box({0.12f, 0.06f, 0.05f}), {0.06f, -0.2f, 0.0f}, glm::vec3(0.0f));
+    meshPart(rt, look, "Bow", engine::MeshBuilder::cylinder(0.14f, 0.05f), {0.0f, 0.2f, 0.0f}, kGold, {90.0f, 0.0f, 0.0f});
+    meshPart(rt, look, "Shaft", engine::MeshBuilder::box({0.05f, 0.4f, 0.05f}), {0.0f, -0.05f, 0.0f}, kGold, glm::vec3(0.0f));
+    meshPart(rt, look, "Bit", engine::MeshBuilder::box({0.12f, 0.06f, 0.05f}), {0.06f, -0.2f, 0.0f}, kGold, glm::vec3(0.0f));
     return look;
 }
 
