@@ -21,6 +21,7 @@
 #include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
 #include "scenes/level/MeshPart.h"
+#include "scenes/level/PlayerWiring.h"
 #include "scenes/level/Layers.h"
 
 namespace velmora {
@@ -96,12 +97,7 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     agent.setAngularSpeed(360.0f);
 
     auto& player = mate.add<MatePlayer>();
-    player.animController = &wrapper;
-    player.navMeshAgent = &agent;
-    player.DistanceRange = layout.distanceRange;
-    player.ballController = context.ballController;
-    player.ballTransform = context.ball;
-    player.goaltrans = context.goalPoint;
+    wireFieldPlayer(player, wrapper, agent, layout.distanceRange, context);
     player.playerTookPosition = carrier;
     player.isTracking = layout.isTracking;
     player.hasKey = layout.hasKey;

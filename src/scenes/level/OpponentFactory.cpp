@@ -11,6 +11,7 @@
 #include "game/EmojiDilaugeScript.h"
 #include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
+#include "scenes/level/PlayerWiring.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/PlayerAnimations.h"
 
@@ -66,12 +67,7 @@ engine::Entity& buildDefender(engine::Runtime& runtime, engine::Entity& levelRoo
     auto& agent = agentOn(e, OpponentScript::kRunToLineSpeed, 360.0f);
 
     auto& defender = e.add<OpponentScript>();
-    defender.animController = &wrapper;
-    defender.navMeshAgent = &agent;
-    defender.DistanceRange = layout.distanceRange;
-    defender.ballController = context.ballController;
-    defender.ballTransform = context.ball;
-    defender.goaltrans = context.goalPoint;
+    wireFieldPlayer(defender, wrapper, agent, layout.distanceRange, context);
     defender.isWall = layout.kind == DefenderKind::Wall;
     defender.isSliding = layout.kind == DefenderKind::Slider;
     if (layout.kind == DefenderKind::Marking) defender.nearestPlayer = marked;
