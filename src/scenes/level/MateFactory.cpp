@@ -21,6 +21,7 @@
 #include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
 #include "scenes/level/MeshPart.h"
+#include "scenes/level/PlayerAnimations.h"
 #include "scenes/level/PlayerWiring.h"
 #include "scenes/level/Layers.h"
 
@@ -28,7 +29,6 @@ namespace velmora {
 
 namespace {
 
-const std::filesystem::path kAssets(VELMORA_ASSETS_DIR);
 
 // The user's team: blue shirts, white shorts.
 const std::map<std::string, glm::vec4> kTeamKit = {
@@ -36,12 +36,6 @@ const std::map<std::string, glm::vec4> kTeamKit = {
     {"socks", {0.15f, 0.35f, 0.85f, 1.0f}}, {"skin", {0.93f, 0.76f, 0.6f, 1.0f}},
     {"hair", {0.2f, 0.13f, 0.08f, 1.0f}},   {"boots", {0.1f, 0.1f, 0.1f, 1.0f}},
 };
-
-// The field players' state machine, read once.
-std::shared_ptr<const engine::AnimatorController> fieldPlayerAnimation() {
-    static const auto controller = engine::AnimatorControllerLoader::fromFile(kAssets / "animation" / "fieldplayer.json");
-    return controller;
-}
 
 // An arrow on the grass from the mate's feet toward its target; hidden until the mate aims.
 engine::Entity& aimMarker(engine::Runtime& rt, engine::Entity& mate) {
@@ -87,7 +81,7 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
 
     buildHumanoidBody(runtime, mate, kTeamKit);
 
-    auto& animator = mate.add<engine::Animator>(fieldPlayerAnimation());
+    auto& animator = mate.add<engine::Animator>(fieldPlayerAnimations());
     auto& wrapper = mate.add<AnimatorController>();
     wrapper.anim = &animator;
 
