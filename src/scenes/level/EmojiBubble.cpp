@@ -14,14 +14,15 @@ EmojiDilaugeScript& buildEmojiBubble(engine::Runtime& rt, engine::Entity& player
     bubble.transform().setLocalPosition({0.0f, height, 0.0f});
     auto& box = meshPart(rt, bubble, "DialogueBox", engine::MeshBuilder::box({0.9f, 0.7f, 0.05f}), glm::vec3(0.0f),
                          {1.0f, 1.0f, 1.0f, 1.0f});
-    auto& face = meshPart(rt, bubble, "Emoji", engine::MeshBuilder::sphere(0.25f, 16, 8), {0.0f, 0.0f, -0.05f},
-                          {1.0f, 0.82f, 0.25f, 1.0f});
-    face.entity().add<engine::Image>();
+    // The face is a picture drawn over the scene at the bubble (an image on an object without a
+    // rect transform stands in the world).
+    engine::Entity& face = rt.create("Emoji", &bubble);
+    face.add<engine::Image>().worldSize = 0.6f;
     box.entity().transform().setLocalScale(glm::vec3(0.0f));
-    face.entity().transform().setLocalScale(glm::vec3(0.0f));
+    face.transform().setLocalScale(glm::vec3(0.0f));
     auto& script = bubble.add<EmojiDilaugeScript>();
     script.dilaugeBox = &box.entity();
-    script.emoji = &face.entity();
+    script.emoji = &face;
     script._emojies = EmojiesSO::shared();
     return script;
 }
