@@ -6,6 +6,8 @@
 #include "app/RunModes.h"
 #include "app/StopSignal.h"
 #include "engine/core/Runtime.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/render/Display.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/ui/UiOverlay.h"
@@ -21,6 +23,9 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.input().setScreenSize(display->size());
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
+    // Sound and rumble belong to the played game only; headless runs and screenshots stay silent.
+    if (auto* audio = runtime.module<engine::AudioModule>()) audio->openDevice();
+    if (auto* haptics = runtime.module<engine::Haptics>()) haptics->openDevice();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

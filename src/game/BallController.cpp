@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "game/AudioManager.h"
 #include "game/KickRules.h"
 #include "game/LineRendererScript.h"
 #include "game/PlayerController.h"
@@ -82,6 +83,7 @@ void BallController::OnPlayerTakingPosition(engine::Transform& playerTrans) {
 }
 
 void BallController::ApplayAlitBitofForce(const glm::vec3& dir, float strength) {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->OnHit();
     curvestrenth = 1.0f;
     if (rb) {
         rb->setKinematic(true);
@@ -132,6 +134,7 @@ void BallController::onCollisionEnter(const engine::Collision& collision) {
         failed();
     }
     if (tag == "ground" && isLoftedcurve) {
+        if (AudioManager* audio = AudioManager::instance.get()) audio->OnHit();
         isLoftedcurve = false;
         wakePlayersNear(transform().position());
     }

@@ -1,5 +1,8 @@
 #include "game/GoalKeeperController.h"
 
+#include "engine/render/Camera.h"
+#include "game/EmojiDilaugeScript.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -235,8 +238,9 @@ void GoalKeeperController::onlevelFailed() {
 }
 
 void GoalKeeperController::popEmoji(int state) {
-    // The bubble component plugs in here: EmojiePopUp(state, main camera) on emojiDilaugeScript.
     runtime().emit("keeperEmoji", {{"state", state}});
+    engine::Camera* camera = engine::Camera::main();
+    if (emojiDilaugeScript && camera) emojiDilaugeScript->EmojiePopUp(static_cast<EmojieState>(state), camera->transform());
 }
 
 void GoalKeeperController::OnRightDiveEnd() {

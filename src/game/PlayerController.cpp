@@ -6,6 +6,7 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/AudioManager.h"
 #include "game/BallController.h"
 #include "game/KickRules.h"
 
@@ -91,7 +92,7 @@ void PlayerController::CatchTheBall(const glm::vec3& ballPos) {
 }
 
 void PlayerController::AddforceStandingHead(float force) {
-    // The ball-kicked sound joins here once the audio manager exists.
+    if (AudioManager* audio = AudioManager::instance.get()) audio->BallKicked(glm::vec3(0.0f));
     if (navMeshAgent) navMeshAgent->setDestination(transform().position());
     push(transform().forward(), force);
 }

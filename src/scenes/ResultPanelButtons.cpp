@@ -3,9 +3,14 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "game/GameManager.h"
+#include "game/LevelCompleteScript.h"
 #include "store/GameConstants.h"
 
 namespace velmora {
+
+void ResultPanelButtons::onEnable() {
+    if (announcesLevelComplete) LevelCompleteScript::OnLevelCompletePanel.raise();
+}
 
 void ResultPanelButtons::Next() {
     if (reloading_) return;

@@ -9,15 +9,7 @@ using testing_support::traceLines;
 
 namespace {
 
-// Levels are found by name so the list can grow in any order.
-int levelNamed(const std::string& name) {
-    const auto levels =
-        velmora::GameAssets::loadLevelList(velmora::GameAssets::defaultFolder() / "levels" / "levels.json");
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].name == name) return static_cast<int>(i);
-    ADD_FAILURE() << "no level named " << name;
-    return 0;
-}
+const auto levelNamed = ScenarioWorld::levelNamed;
 
 // "Marked Pass": the carrier at (-40, 0, -25.3) passes to the mate at (-22, 0, -25.3); his
 // defender starts 2.5 off the passing line.
@@ -58,6 +50,24 @@ TEST(KeeperScenario, AShotIntoTheCornerBeatsHisDive) {
     EXPECT_NE(read[0].find("\"class\":\"shot\""), std::string::npos);
     EXPECT_TRUE(world.saw("keeperDive"));
     EXPECT_FALSE(world.saw("keeperCatch"));
+    EXPECT_EQ(traceLines(world.runtime.trace(), "Onpassed").size(), 1u);
+    EXPECT_FALSE(world.saw("Onfailed"));
+}
+
+}  // namespace
+
+namespace {
+
+// A swipe bowed to the left: the ball sets off left of the keeper and curls back inside the post
+// while he dives the other way.
+TEST(KeeperScenario, ACurvedShotAroundTheKeeperScores) {
+    ScenarioWorld world(ScenarioWorld::levelNamed("Keeper Duel"));
+    world.swipe({-17.7f, 0.0f, -25.3f}, {1.0f, 1.0f, -26.8f}, -200.0f);
+    world.seconds(6.0);
+    const auto drawn = traceLines(world.runtime.trace(), "OnLineDrawn");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(drawn[0].find("\"curve\":-1."), std::string::npos);
+    EXPECT_TRUE(world.saw("keeperDive"));
     EXPECT_EQ(traceLines(world.runtime.trace(), "Onpassed").size(), 1u);
     EXPECT_FALSE(world.saw("Onfailed"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/EngineModules.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/Camera.h"
+#include "game/data/GameAssets.h"
 #include "scenes/BuildList.h"
 #include "store/GameConstants.h"
 #include "support/TestWorld.h"
@@ -45,6 +47,16 @@ public:
         }
         auto samples = engine::InputScript::expandSwipe(runtime.time().realTime + delay, points, duration);
         runtime.input().setScript(std::move(samples));
+    }
+
+    // Levels are found by name so the list can grow in any order.
+    static int levelNamed(const std::string& name) {
+        const auto levels =
+            velmora::GameAssets::loadLevelList(velmora::GameAssets::defaultFolder() / "levels" / "levels.json");
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (levels[i].name == name) return static_cast<int>(i);
+        ADD_FAILURE() << "no level named " << name;
+        return 0;
     }
 
     std::vector<std::string> events() { return traceEvents(runtime.trace()); }

@@ -35,3 +35,38 @@ TEST(TwoPassScenario, APassIsRunDownAndReceivedByTheMateOnItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Two Passes": the carrier passes across to the first mate, who runs the ball down, turns,
+// takes position; he passes on to the mate nearer the goal, who takes position and scores.
+// The swipes are what the level checker found, on the 1080×1920 script screen.
+TEST(TwoPassScenario, PassesToMatesWhoTakePositionThenScore) {
+    ScenarioWorld world(ScenarioWorld::levelNamed("Two Passes"));
+    world.runtime.input().setScript(engine::InputScript::parse(R"({"swipes": [
+      {"t": 0.45, "duration": 0.35, "points": [[369.5, 1593.9], [439.5, 1055.2], [509.5, 516.4]]},
+      {"t": 6.2667, "duration": 0.35, "points": [[369.5, 1593.9], [332.9, 1160.5], [296.2, 727.0]]},
+      {"t": 12.1667, "duration": 0.35, "points": [[369.5, 1593.9], [525.9, 1087.5], [682.2, 581.1]]}]})",
+                                                                "two-passes"));
+    world.seconds(20.0);
+    const auto& trace = world.runtime.trace();
+    const auto kicks = traceLines(trace, "kickEvent");
+    const auto positions = traceLines(trace, "OntakingPosition");
+    const auto settled = traceLines(trace, "OnCameraSwitch");
+    ASSERT_EQ(kicks.size(), 3u);
+    ASSERT_EQ(positions.size(), 2u);
+    ASSERT_EQ(settled.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        // Each receiver takes position after the kick that reached him, and input comes back
+        // 1.65 s later, before the next kick.
+        EXPECT_GT(traceTime(positions[i]), traceTime(kicks[i]));
+        EXPECT_NEAR(traceTime(settled[i]) - traceTime(positions[i]), 1.65, 0.02);
+        EXPECT_LT(traceTime(settled[i]), traceTime(kicks[i + 1]));
+    }
+    EXPECT_NE(positions[0].find("Mate1"), std::string::npos);
+    EXPECT_NE(positions[1].find("Mate2"), std::string::npos);
+    ASSERT_EQ(traceLines(trace, "Onpassed").size(), 1u);
+    EXPECT_FALSE(world.saw("Onfailed"));
+}
+
+}  // namespace

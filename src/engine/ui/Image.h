@@ -14,7 +14,8 @@ public:
     glm::vec4 color{1.0f};
     float fillAmount = 1.0f;
     bool raycastTarget = true;
-    bool preserveAspect = false;  // fit the sprite's own aspect inside the rectangle
+    bool preserveAspect = false;
+    float worldSize = 0.5f;  // across, in world units, for an image on an object without a RectTransform  // fit the sprite's own aspect inside the rectangle
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

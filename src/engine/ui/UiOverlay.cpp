@@ -3,9 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -96,8 +99,32 @@ std::vector<Line> wrap(const std::vector<Word>& words, float maxWidth, const ImF
 
 }  // namespace
 
+void UiOverlay::drawWorldImages(ImDrawList& list, Runtime& runtime, glm::ivec2 screen) const {
+    const Camera* camera = Camera::main();
+    if (!camera || screen.y <= 0) return;
+    const float pixelsPerUnitAtOne = static_cast<float>(screen.y) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    for (Image* img : runtime.findAll<Image>()) {
+        if (!img->isActiveAndEnabled() || img->entity().get<RectTransform>() || img->sprite.empty()) continue;
+        const SpriteDef* def = SpriteLibrary::shared().find(img->sprite);
+        if (!def) continue;
+        const Transform& t = img->entity().transform();
+        const float scale = t.lossyScale().x;
+        const glm::vec3 at = camera->worldToScreenPoint(t.position(), screen);
+        if (at.z <= camera->nearClip || scale <= 1e-3f) continue;
+        const float px = img->worldSize * scale * pixelsPerUnitAtOne / at.z;
+        const glm::vec2 lo(at.x - px * 0.5f, at.y - px * 0.5f);
+        std::vector<ImVec2> pts;
+        for (const SpritePolygon& p : SpriteGeometry::build(*def, img->fillAmount)) {
+            pts.clear();
+            for (glm::vec2 u : p.points) pts.emplace_back(lo.x + u.x * px, lo.y + (1.0f - u.y) * px);
+            fillConvex(list, pts, packColor(p.color * img->color));
+        }
+    }
+}
+
 void UiOverlay::draw(Runtime& runtime, glm::ivec2 screen) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    drawWorldImages(list, runtime, screen);
     for (const UiNode& node : UiTree::collect(runtime, screen)) {
         if (!node.rect || node.alpha <= 0.0f) continue;
         drawImage(list, node);

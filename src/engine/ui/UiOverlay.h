@@ -22,6 +22,9 @@ public:
     void draw(Runtime& runtime, glm::ivec2 screen) override;
 
 private:
+    // Images on objects without a RectTransform stand in the 3D scene: drawn facing the viewer at
+    // their object's position, `worldSize` units across at scale 1 (the emoji over a head).
+    void drawWorldImages(ImDrawList& list, Runtime& runtime, glm::ivec2 screen) const;
     void drawImage(ImDrawList& list, const UiNode& node) const;
     void drawText(ImDrawList& list, const UiNode& node) const;
     FontProvider font_;

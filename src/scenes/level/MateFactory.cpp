@@ -18,14 +18,17 @@
 #include "game/EmojiesSO.h"
 #include "game/MatePlayer.h"
 #include "game/PlayerManager.h"
+#include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
+#include "scenes/level/MeshPart.h"
+#include "scenes/level/PlayerAnimations.h"
+#include "scenes/level/PlayerWiring.h"
 #include "scenes/level/Layers.h"
 
 namespace velmora {
 
 namespace {
 
-const std::filesystem::path kAssets(VELMORA_ASSETS_DIR);
 
 // The user's team: blue shirts, white shorts.
 const std::map<std::string, glm::vec4> kTeamKit = {
@@ -34,50 +37,16 @@ const std::map<std::string, glm::vec4> kTeamKit = {
     {"hair", {0.2f, 0.13f, 0.08f, 1.0f}},   {"boots", {0.1f, 0.1f, 0.1f, 1.0f}},
 };
 
-// The field players' state machine, read once.
-std::shared_ptr<const engine::AnimatorController> fieldPlayerAnimation() {
-    static const auto controller = engine::AnimatorControllerLoader::fromFile(kAssets / "animation" / "fieldplayer.json");
-    return controller;
-}
-
-engine::MeshRenderer& look(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
-                           std::shared_ptr<engine::Mesh> mesh, const glm::vec3& at, const glm::vec4& colour) {
-    engine::Entity& e = rt.create(name, &parent);
-    e.transform().setLocalPosition(at);
-    auto& r = e.add<engine::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material.color = colour;
-    return r;
-}
-
 // An arrow on the grass from the mate's feet toward its target; hidden until the mate aims.
 engine::Entity& aimMarker(engine::Runtime& rt, engine::Entity& mate) {
     engine::Entity& marker = rt.create("AimCanvas", &mate);
     marker.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
-    auto& shaft = look(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
+    auto& shaft = meshPart(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
                        {1.0f, 0.85f, 0.2f, 1.0f});
     shaft.material.unlit = true;
     shaft.castShadows = false;
     marker.setActive(false);
     return marker;
-}
-
-// The speech bubble above the head; both parts rest at scale 0 between pop-ups.
-EmojiDilaugeScript& emojiBubble(engine::Runtime& rt, engine::Entity& mate) {
-    engine::Entity& bubble = rt.create("EmojiBubble", &mate);
-    bubble.transform().setLocalPosition({0.0f, 2.5f, 0.0f});
-    auto& box = look(rt, bubble, "DialogueBox", engine::MeshBuilder::box({0.9f, 0.7f, 0.05f}), {0.0f, 0.0f, 0.0f},
-                     {1.0f, 1.0f, 1.0f, 1.0f});
-    auto& face = look(rt, bubble, "Emoji", engine::MeshBuilder::sphere(0.25f, 16, 8), {0.0f, 0.0f, -0.05f},
-                      {1.0f, 0.82f, 0.25f, 1.0f});
-    face.entity().add<engine::Image>();
-    box.entity().transform().setLocalScale(glm::vec3(0.0f));
-    face.entity().transform().setLocalScale(glm::vec3(0.0f));
-    auto& script = bubble.add<EmojiDilaugeScript>();
-    script.dilaugeBox = &box.entity();
-    script.emoji = &face.entity();
-    script._emojies = EmojiesSO::shared();
-    return script;
 }
 
 }  // namespace
@@ -112,7 +81,7 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
 
     buildHumanoidBody(runtime, mate, kTeamKit);
 
-    auto& animator = mate.add<engine::Animator>(fieldPlayerAnimation());
+    auto& animator = mate.add<engine::Animator>(fieldPlayerAnimations());
     auto& wrapper = mate.add<AnimatorController>();
     wrapper.anim = &animator;
 
@@ -122,12 +91,7 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     agent.setAngularSpeed(360.0f);
 
     auto& player = mate.add<MatePlayer>();
-    player.animController = &wrapper;
-    player.navMeshAgent = &agent;
-    player.DistanceRange = layout.distanceRange;
-    player.ballController = context.ballController;
-    player.ballTransform = context.ball;
-    player.goaltrans = context.goalPoint;
+    wireFieldPlayer(player, wrapper, agent, layout.distanceRange, context);
     player.playerTookPosition = carrier;
     player.isTracking = layout.isTracking;
     player.hasKey = layout.hasKey;
@@ -137,7 +101,7 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     player.ballPositionhead = &head;
     player.mycollider = &body;
     player.AimCanvas = &aimMarker(runtime, mate);
-    player.emojiDilaugeScript = &emojiBubble(runtime, mate);
+    player.emojiDilaugeScript = &buildEmojiBubble(runtime, mate);
     return mate;
 }
 

@@ -8,7 +8,10 @@
 #include "game/BallController.h"
 #include "game/GoalKeeperController.h"
 #include "game/OpponentScript.h"
+#include "game/EmojiDilaugeScript.h"
+#include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
+#include "scenes/level/PlayerWiring.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/PlayerAnimations.h"
 
@@ -64,12 +67,7 @@ engine::Entity& buildDefender(engine::Runtime& runtime, engine::Entity& levelRoo
     auto& agent = agentOn(e, OpponentScript::kRunToLineSpeed, 360.0f);
 
     auto& defender = e.add<OpponentScript>();
-    defender.animController = &wrapper;
-    defender.navMeshAgent = &agent;
-    defender.DistanceRange = layout.distanceRange;
-    defender.ballController = context.ballController;
-    defender.ballTransform = context.ball;
-    defender.goaltrans = context.goalPoint;
+    wireFieldPlayer(defender, wrapper, agent, layout.distanceRange, context);
     defender.isWall = layout.kind == DefenderKind::Wall;
     defender.isSliding = layout.kind == DefenderKind::Slider;
     if (layout.kind == DefenderKind::Marking) defender.nearestPlayer = marked;
@@ -95,6 +93,7 @@ engine::Entity& buildKeeper(engine::Runtime& runtime, engine::Entity& levelRoot,
     keeper.handTrans = &hand;
     keeper.goalTrans = context.goalPoint;
     keeper.defenders = engine::layerBit(layers::kDefenders);
+    keeper.emojiDilaugeScript = &buildEmojiBubble(runtime, e, 2.6f);
     return e;
 }
 
