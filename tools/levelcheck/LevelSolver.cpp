@@ -24,7 +24,8 @@ constexpr float kShootFirst = 32.0f;    // nearer than this the kicker's own tar
 constexpr int kRunBudget = 5000;        // runs per level before the search gives up
 constexpr int kTriesPerNode = 320;      // swipes tried from one kicker in position
 constexpr int kNodesPerKicker = 3;      // ways of reaching the same kicker kept at one depth
-constexpr int kNodesPerMate = 2;        // new kickers kept per target mate from one node
+constexpr int kNodesPerMate = 3;        // new kickers kept per target mate from one node
+constexpr int kEnoughNewKickers = 10;   // out of shooting range, a node is done once it gave this many
 
 bool inCone(const glm::vec3& from, const glm::vec3& forward, const glm::vec3& to) {
     glm::vec3 d = to - from;
@@ -125,7 +126,8 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
     return out;
 }
 
-bool LevelSolver::readyAfter(const std::vector<PlannedSwipe>& prefix, double& readyAt, std::vector<Candidate>& out) {
+bool LevelSolver::readyAfter(const std::vector<PlannedSwipe>& prefix, double& readyAt, std::vector<Candidate>& out,
+                             float& fromGoal) {
     LevelRun run(level_);
     ++stats_.runs;
     run.setSwipes(prefix);
@@ -140,6 +142,8 @@ bool LevelSolver::readyAfter(const std::vector<PlannedSwipe>& prefix, double& re
     run.runUntil(run.time() + 0.2);
     readyAt = run.time() + 0.05;
     out = candidates(run, readyAt);
+    glm::vec3 at, forward;
+    fromGoal = run.kicker(at, forward) ? goalDistance(at) : 0.0f;
     return true;
 }
 
@@ -172,12 +176,14 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
         for (const Node& node : frontier) {
             double at = 0.0;
             std::vector<Candidate> options;
-            if (!readyAfter(node.swipes, at, options)) continue;
+            float fromGoal = 0.0f;
+            if (!readyAfter(node.swipes, at, options, fromGoal)) continue;
             std::map<std::string, int> perMate;
             int tried = 0;
             int outcomes[4] = {0, 0, 0, 0};
             for (const Candidate& c : options) {
                 if (tried++ >= kTriesPerNode || stats_.runs >= kRunBudget) break;
+                if (fromGoal > kShotRange && outcomes[2] >= kEnoughNewKickers) break;
                 std::vector<PlannedSwipe> swipes = node.swipes;
                 swipes.push_back(c.swipe);
                 Node reached;
@@ -189,7 +195,7 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
             }
             if (std::getenv("LEVELCHECK_VERBOSE"))
                 std::fprintf(stderr, "kick %d from %s (%.1f from goal): %zu options, %d failed, %d new kicker, %d stalled\n",
-                             kick + 1, node.kicker.empty() ? "start" : node.kicker.c_str(), node.goalDistance,
+                             kick + 1, node.kicker.empty() ? "start" : node.kicker.c_str(), fromGoal,
                              options.size(), outcomes[1], outcomes[2], outcomes[3]);
         }
         // Keep the new kickers nearest the goal, a few ways of reaching each.

@@ -33,7 +33,8 @@ private:
         float goalDistance = 0.0f;
     };
     // Plays the prefix and waits until the next kick can be made; false if it never can.
-    bool readyAfter(const std::vector<PlannedSwipe>& prefix, double& readyAt, std::vector<Candidate>& out);
+    bool readyAfter(const std::vector<PlannedSwipe>& prefix, double& readyAt, std::vector<Candidate>& out,
+                    float& fromGoal);
     std::vector<Candidate> candidates(LevelRun& run, double at);
     // Plays `play` until it scores, fails or hands the ball to a new kicker in position.
     enum class Outcome { Passed, Failed, NewKicker, Nothing };
