@@ -20,15 +20,19 @@ std::vector<LevelLayout> shippedLevels() {
     return GameAssets::loadLevelList(GameAssets::defaultFolder() / "levels" / "levels.json");
 }
 
-// "Level07_MarkedPass": the number players see and the level's name, so a failing case says which.
+// "Level02_GiveAndGo": the number players see and the level's name, so a failing case says which.
 std::string caseName(int level) {
     std::string name = "Level" + std::string(level < 9 ? "0" : "") + std::to_string(level + 1);
     try {
         const auto levels = shippedLevels();
         if (level < static_cast<int>(levels.size())) {
             name += "_";
-            for (char c : levels[static_cast<std::size_t>(level)].name)
-                if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+            bool wordStart = true;
+            for (char c : levels[static_cast<std::size_t>(level)].name) {
+                const auto u = static_cast<unsigned char>(c);
+                if (std::isalnum(u)) name += wordStart ? static_cast<char>(std::toupper(u)) : c;
+                wordStart = std::isspace(u) != 0;
+            }
         }
     } catch (const std::exception&) {
         // A broken list still gets numbered cases; the list test below reports why it failed.
