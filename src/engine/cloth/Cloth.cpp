@@ -257,17 +257,22 @@ bool Cloth::wantsStep() const {
     if (transform().localToWorld() != pinnedTo_) return true;
     btVector3 lo, hi;
     body_->getAabb(lo, hi);
-    for (const ClothCapsule& c : capsules_) {
+    bool wake = false;
+    capsuleSeenAt_.resize(capsules_.size(), glm::vec3(1e9f));
+    for (std::size_t i = 0; i < capsules_.size(); ++i) {
+        const ClothCapsule& c = capsules_[i];
         const Entity* e = c.entity.get();
         if (!e || !e->activeInHierarchy()) continue;
         const glm::vec3 p = e->transform().transformPoint(c.center);
+        // Only a capsule that moves near the cloth wakes it: a ball lying in the net does not.
+        const bool moved = glm::distance(p, capsuleSeenAt_[i]) > 1e-3f;
+        capsuleSeenAt_[i] = p;
         const float reach = c.radius + c.height * 0.5f + kWakeMargin;
-        if (p.x > hi.x() + reach || p.y > hi.y() + reach || p.z > hi.z() + reach || p.x < lo.x() - reach ||
-            p.y < lo.y() - reach || p.z < lo.z() - reach)
-            continue;
-        return true;
+        const bool near = p.x <= hi.x() + reach && p.y <= hi.y() + reach && p.z <= hi.z() + reach &&
+                          p.x >= lo.x() - reach && p.y >= lo.y() - reach && p.z >= lo.z() - reach;
+        wake = wake || (near && moved);
     }
-    return false;
+    return wake;
 }
 
 void Cloth::afterStep() {

@@ -85,6 +85,7 @@ private:
     std::vector<std::unique_ptr<CapsuleBody>> capsuleBodies_;
     bool capsulesChanged_ = false;
     int restingSteps_ = 0;  // consecutive steps with every vertex all but still
+    mutable std::vector<glm::vec3> capsuleSeenAt_;  // where each capsule was at the last sleep check
 };
 
 }  // namespace engine
