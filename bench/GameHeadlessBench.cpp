@@ -80,3 +80,54 @@ void BM_GameHeadlessFirstLevel(benchmark::State& state) {
 BENCHMARK(BM_GameHeadlessFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+#include "game/data/GameAssets.h"
+#include "scenes/LevelRun.h"
+#include "scenes/StoredSolutions.h"
+
+namespace {
+
+// The level with the most players on the pitch, played through its stored winning input:
+// every mate, defender and the keeper run, react and animate all the way to the goal.
+int busiestLevel() {
+    const auto levels =
+        velmora::GameAssets::loadLevelList(velmora::GameAssets::defaultFolder() / "levels" / "levels.json");
+    int best = 0;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::size_t players = levels[i].mates.size() + levels[i].defenders.size() + (levels[i].keeper ? 1 : 0);
+        if (players > most && std::filesystem::exists(velmora::StoredSolutions::fileFor(static_cast<int>(i)))) {
+            most = players;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void BM_GameHeadlessBusiestLevel(benchmark::State& state) {
+    engine::LogCapture quiet;
+    const int level = busiestLevel();
+    const auto swipes = velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string());
+    const double seconds = swipes.back().t + 10.0;
+    double simulated = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<velmora::LevelRun>(level);
+        run->setSwipes(swipes);
+        state.ResumeTiming();
+        run->runUntil(seconds);
+        simulated += seconds;
+        state.PauseTiming();
+        if (!run->passed()) {
+            state.SkipWithError("the stored input did not score");
+            break;
+        }
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.SetLabel("level " + std::to_string(level + 1) + ", every player active, stored winning input");
+}
+BENCHMARK(BM_GameHeadlessBusiestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -145,6 +145,7 @@ void BallController::onCollisionExit(const engine::Collision& collision) {
     if (tagOf(collision.collider) != "hurdle") return;
     const glm::vec3 v = rb ? rb->velocity() : glm::vec3(0.0f);
     const float speed = glm::length(v);
+    runtime().emit("OnExitHurdle");
     OnExitHurdle.raise(speed > 1e-5f ? v / speed : glm::vec3(0.0f));
 }
 

@@ -88,7 +88,8 @@ engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelCo
     auto& follower = virtualCamera(runtime, rig, "BallFollowCamera", tuning.fieldOfView);
     follower.follow = &ballRig;
     follower.lookAt = context->ball;
-    follower.followOffset = {0.0f, 3.0f, -6.5f};
+    // High enough that the kicker running after his pass stays below the ball in the picture.
+    follower.followOffset = {0.0f, 5.0f, -7.0f};
     follower.followDamping = 0.15f;
     follower.lookAtDamping = 0.1f;
     director.ballFollowerCam = &follower;

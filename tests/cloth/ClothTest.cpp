@@ -133,3 +133,23 @@ TEST(ClothSetup, MissingModuleOrRendererLeavesTheClothStillWithAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A net left alone settles and then sleeps (its mesh stops changing); a ball coming close wakes it.
+TEST_F(ClothTest, ASettledNetSleepsUntilABallComesNear) {
+    Cloth& net = makeNet();
+    Entity& ball = world.create("ball");
+    ball.transform().setPosition({0.0f, 0.0f, -8.0f});
+    auto& slide = ball.add<Slide>();
+    net.setCapsules({ClothCapsule{engine::Handle<Entity>(&ball), 0.11f, 0.22f}});
+    world.seconds(6.0);
+    const auto settled = mesh(net).version;
+    world.seconds(1.0);
+    EXPECT_EQ(mesh(net).version, settled);  // asleep: nothing stepped
+    slide.velocity = {0.0f, 0.0f, 8.0f};
+    world.seconds(1.0);
+    EXPECT_GT(mesh(net).version, settled);
+}
+
+}  // namespace

@@ -245,8 +245,41 @@ void Cloth::syncCapsules(ClothModule& module, float) {
     }
 }
 
+namespace {
+constexpr float kRestSpeed = 0.03f;  // m/s: slower than this everywhere counts as still
+constexpr int kSettleSteps = 25;     // still for this many steps before it sleeps
+constexpr float kWakeMargin = 1.0f;  // a capsule this close to the cloth's box wakes it
+}  // namespace
+
+bool Cloth::wantsStep() const {
+    if (!body_ || !inWorld_ || restingSteps_ < kSettleSteps || capsulesChanged_) return true;
+    if (externalAcceleration != glm::vec3(0.0f)) return true;
+    if (transform().localToWorld() != pinnedTo_) return true;
+    btVector3 lo, hi;
+    body_->getAabb(lo, hi);
+    bool wake = false;
+    capsuleSeenAt_.resize(capsules_.size(), glm::vec3(1e9f));
+    for (std::size_t i = 0; i < capsules_.size(); ++i) {
+        const ClothCapsule& c = capsules_[i];
+        const Entity* e = c.entity.get();
+        if (!e || !e->activeInHierarchy()) continue;
+        const glm::vec3 p = e->transform().transformPoint(c.center);
+        // Only a capsule that moves near the cloth wakes it: a ball lying in the net does not.
+        const bool moved = glm::distance(p, capsuleSeenAt_[i]) > 1e-3f;
+        capsuleSeenAt_[i] = p;
+        const float reach = c.radius + c.height * 0.5f + kWakeMargin;
+        const bool near = p.x <= hi.x() + reach && p.y <= hi.y() + reach && p.z <= hi.z() + reach &&
+                          p.x >= lo.x() - reach && p.y >= lo.y() - reach && p.z >= lo.z() - reach;
+        wake = wake || (near && moved);
+    }
+    return wake;
+}
+
 void Cloth::afterStep() {
     if (!body_ || !inWorld_) return;
+    float fastest = 0.0f;
+    for (int i = 0; i < body_->m_nodes.size(); ++i) fastest = std::max(fastest, body_->m_nodes[i].m_v.length2());
+    restingSteps_ = fastest < kRestSpeed * kRestSpeed ? restingSteps_ + 1 : 0;
     const glm::mat4 toLocal = glm::inverse(transform().localToWorld());
     for (int i = 0; i < body_->m_nodes.size(); ++i)
         mesh_->positions[static_cast<std::size_t>(i)] = glm::vec3(toLocal * glm::vec4(gl(body_->m_nodes[i].m_x), 1.0f));

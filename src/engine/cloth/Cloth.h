@@ -63,6 +63,8 @@ private:
 
     void beforeStep(ClothModule& module, float dt);
     void afterStep();
+    // A cloth at rest with nothing near it sleeps: the module skips the step while every cloth does.
+    bool wantsStep() const;
     void detach();
     bool build(ClothModule& module);
     void syncPins();
@@ -82,6 +84,8 @@ private:
     std::vector<ClothCapsule> capsules_;
     std::vector<std::unique_ptr<CapsuleBody>> capsuleBodies_;
     bool capsulesChanged_ = false;
+    int restingSteps_ = 0;  // consecutive steps with every vertex all but still
+    mutable std::vector<glm::vec3> capsuleSeenAt_;  // where each capsule was at the last sleep check
 };
 
 }  // namespace engine

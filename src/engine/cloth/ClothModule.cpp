@@ -53,6 +53,7 @@ void ClothModule::remove(Cloth& cloth) { std::erase(cloths_, &cloth); }
 
 void ClothModule::onFixedStep(Runtime&, double dt) {
     if (cloths_.empty() || dt <= 0) return;
+    if (std::none_of(cloths_.begin(), cloths_.end(), [](const Cloth* c) { return c->wantsStep(); })) return;
     for (Cloth* c : cloths_) c->beforeStep(*this, static_cast<float>(dt));
     bullet_->world.stepSimulation(static_cast<btScalar>(dt), 0);
     bullet_->world.getWorldInfo().m_sparsesdf.GarbageCollect();

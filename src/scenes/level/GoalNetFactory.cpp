@@ -94,7 +94,10 @@ void buildGoalNet(engine::Runtime& rt, engine::Entity& levelRoot, const LevelCon
     cloth.pinTop = cloth.pinLeft = cloth.pinRight = cloth.pinBottom = true;
     cloth.mass = 1.5f;
     cloth.stiffness = 0.8f;
-    cloth.damping = 0.05f;
+    // Two solver passes and some damping: the net still billows, settles within a second or two
+    // and then sleeps, at half the cost of a stiffer solve.
+    cloth.iterations = 2;
+    cloth.damping = 0.15f;
 
     net.add<NetScript>().cloth = &cloth;
     buildSidePanels(rt, net);
