@@ -276,6 +276,10 @@ void MatePlayer::OnKickBall(glm::vec3 finalPos) {
         isFollowing = false;
         playerTookPosition = false;
         PlayerwithBall = 0;
+        // No longer facing a target with the ball: without this a kicker who had turned before
+        // taking position found his own kick still at his feet as he ran after it and took
+        // position on it again. He must receive the ball again first.
+        isTurn = false;
         if (AimCanvas) AimCanvas->setActive(false);
         startRoutine(waitToKick());
     }

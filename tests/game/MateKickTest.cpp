@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/SphereCollider.h"
 #include "game/CeleBrationData.h"
 #include "game/MateTestWorld.h"
 
@@ -139,4 +140,23 @@ TEST(MateHeader, WithoutADefenderNearAHighBallIsAlwaysAStandingHeader) {
     EXPECT_TRUE(w.traced("header", "standing"));
     EXPECT_FALSE(m.playerTookPosition);
     EXPECT_GT(w.ballBody->velocity().x, 0.0f);  // bounced on along the mate's forward
+}
+
+// A kicker who had turned to face his target before taking position runs after his kick; while
+// the ball is still within reach of his feet he must not take position on it again.
+TEST(MateKick, TheKickerDoesNotTakePositionOnHisOwnKick) {
+    Kick w;
+    MatePlayer& kicker = w.mate("kicker", {-40.3f, 0, -25});
+    MatePlayer& mate = w.mate("target", {-25, 0, -25});
+    kicker.transform().setEulerAngles({0, 90, 0});
+    w.world.frame();
+    kicker.targetTrans = &mate.entity();
+    kicker.playerTookPosition = true;
+    kicker.isTurn = true;
+    kicker.entity().get<engine::SphereCollider>()->setEnabled(false);  // off while he aims, as in play
+    w.kick();
+    w.ballBody->setVelocity({6.0f, 0.0f, 0.0f});  // a soft kick, still at his feet for a while
+    w.world.seconds(0.12);  // the kicker is sent after the ball at once
+    EXPECT_EQ(w.count("OntakingPosition"), 0);
+    EXPECT_FALSE(kicker.playerTookPosition);
 }
