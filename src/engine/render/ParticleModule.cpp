@@ -6,7 +6,10 @@
 namespace engine {
 
 void ParticleModule::onFrame(Runtime& runtime, double dt) {
-    for (ParticleSystem* p : runtime.findAll<ParticleSystem>())
+    (void)runtime;
+    // A copy: a system that ends may disable its object while we walk the list.
+    const std::vector<ParticleSystem*> systems = ParticleSystem::live();
+    for (ParticleSystem* p : systems)
         if (p->isActiveAndEnabled()) p->simulate(static_cast<float>(dt));
 }
 

@@ -70,4 +70,20 @@ void ParticleSystem::simulate(float dt) {
     }
 }
 
+namespace {
+std::vector<ParticleSystem*>& liveSystems() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::live() { return liveSystems(); }
+
+void ParticleSystem::onEnable() { liveSystems().push_back(this); }
+
+void ParticleSystem::onDisable() {
+    auto& systems = liveSystems();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+}
+
 }  // namespace engine

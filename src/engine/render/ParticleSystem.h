@@ -58,6 +58,11 @@ public:
     // Advances the simulation (the particle module calls this every frame).
     void simulate(float dt);
 
+    // The enabled systems on active objects, in the order they were enabled.
+    static const std::vector<ParticleSystem*>& live();
+    void onEnable() override;
+    void onDisable() override;
+
     void onStart() override;
 
 private:

@@ -204,7 +204,7 @@ void Renderer::drawSprites(Runtime& runtime, const Camera& camera, const glm::ma
     }
     particles_.clear();
     const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
-    for (ParticleSystem* system : runtime.findAll<ParticleSystem>()) {
+    for (ParticleSystem* system : ParticleSystem::live()) {
         if (!system->isActiveAndEnabled()) continue;
         for (const Particle& p : system->particles())
             particles_.addBillboard(p.position, system->sizeAt(p), system->colorAt(p), right, up);

@@ -6,13 +6,19 @@ namespace engine {
 
 ReplayStore::ObjectState ReplayStore::capture(const Entity& e) {
     const Transform& t = e.transform();
-    return ObjectState{t.position(), t.rotation(), t.localScale(), e.activeSelf()};
+    return ObjectState{t.position(),      t.rotation(),      t.localScale(), e.activeSelf(),
+                       t.localPosition(), t.localRotation(), Handle<Entity>(e.parent())};
 }
 
 void ReplayStore::apply(Entity& e, const ObjectState& s) {
     Transform& t = e.transform();
-    t.setPosition(s.position);
-    t.setRotation(s.rotation);
+    if (e.parent() && s.parent.get() == e.parent()) {
+        t.setLocalPosition(s.localPosition);
+        t.setLocalRotation(s.localRotation);
+    } else {
+        t.setPosition(s.position);
+        t.setRotation(s.rotation);
+    }
     t.setLocalScale(s.scale);
     if (e.activeSelf() != s.active) e.setActive(s.active);
 }
@@ -48,8 +54,14 @@ ReplayStore::ObjectState ReplayStore::sample(double time, std::size_t target) co
     const ObjectState& b = states_[hi * n + target];
     const double span = times_[hi] - times_[hi - 1];
     const float f = span > 0.0 ? static_cast<float>((time - times_[hi - 1]) / span) : 1.0f;
-    return ObjectState{glm::mix(a.position, b.position, f), glm::slerp(a.rotation, b.rotation, f),
-                       glm::mix(a.scale, b.scale, f), a.active};
+    const bool sameParent = a.parent == b.parent;
+    return ObjectState{glm::mix(a.position, b.position, f),
+                       glm::slerp(a.rotation, b.rotation, f),
+                       glm::mix(a.scale, b.scale, f),
+                       a.active,
+                       sameParent ? glm::mix(a.localPosition, b.localPosition, f) : a.localPosition,
+                       sameParent ? glm::slerp(a.localRotation, b.localRotation, f) : a.localRotation,
+                       a.parent};
 }
 
 }  // namespace engine

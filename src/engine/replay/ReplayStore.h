@@ -12,8 +12,8 @@ namespace engine {
 // In-memory recording: the recorded objects and, per snapshot, a time and one state per object.
 // Positions and rotations are world space, so an object re-parented during the recording (a ball
 // picked up and let go) still plays back where it was; scale is local.
-// Memory: sizeof(ObjectState) (44 bytes) per object plus 8 bytes per snapshot; 20 objects at
-// 30 snapshots a second take about 27 KB a second of recording.
+// Memory: sizeof(ObjectState) (80 bytes) per object plus 8 bytes per snapshot; 20 objects at
+// 30 snapshots a second take about 48 KB a second of recording.
 class ReplayStore {
 public:
     struct ObjectState {
@@ -21,6 +21,11 @@ public:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         bool active = true;
+        // The same pose relative to the parent it had: playing back under that same parent sets
+        // the local pose directly, which spares a parent-chain inverse per bone and frame.
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Handle<Entity> parent;
     };
 
     static ObjectState capture(const Entity& e);
