@@ -15,10 +15,10 @@ using namespace pitch;
 
 // The cloth hangs just inside the solid net boxes, so a ball resting against them still dents it.
 constexpr float kClothDepth = kGoalDepth - 0.1f;
-// Grid spacing stays under the ball's diameter (0.22), or the ball would slip between vertices.
-constexpr int kColumns = 38;    // across the mouth
-constexpr int kRoofRows = 11;   // crossbar back to the top of the back panel
-constexpr int kBackRows = 14;   // down the back panel, sharing the fold row with the roof
+// Grid spacing about the ball's diameter (0.23 across, 0.22 along): finer would cost more than it shows.
+constexpr int kColumns = 32;    // across the mouth
+constexpr int kRoofRows = 9;    // crossbar back to the top of the back panel
+constexpr int kBackRows = 12;   // down the back panel, sharing the fold row with the roof
 constexpr int kRows = kRoofRows + kBackRows - 1;
 constexpr float kThreadsPerMetre = 8.0f;
 
