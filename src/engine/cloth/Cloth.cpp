@@ -146,7 +146,8 @@ bool Cloth::build(ClothModule& module) {
         }
     }
     btSoftBody::Material* bend = body_->appendMaterial();
-    body_->generateBendingConstraints(2, bend);
+    // Bending links double the solver's work; a cloth built without bend stiffness (a net) has none.
+    if (bendStiffness > 0.0f) body_->generateBendingConstraints(2, bend);
     body_->setTotalMass(std::max(mass, 0.001f));
 
     pinned_.clear();

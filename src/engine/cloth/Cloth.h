@@ -35,7 +35,7 @@ public:
 
     float mass = 1.0f;              // whole cloth, kg
     float stiffness = 0.9f;         // stretch, 0..1
-    float bendStiffness = 0.2f;     // 0..1
+    float bendStiffness = 0.2f;     // 0..1; 0 when the cloth is built leaves out the bending links
     float damping = 0.02f;          // 0..1
     int iterations = 4;             // solver passes per step: more is stiffer and dearer
     float thickness = 0.02f;        // collision margin, m

@@ -93,10 +93,11 @@ void buildGoalNet(engine::Runtime& rt, engine::Entity& levelRoot, const LevelCon
     cloth.rows = kRows;
     cloth.pinTop = cloth.pinLeft = cloth.pinRight = cloth.pinBottom = true;
     cloth.mass = 1.5f;
-    cloth.stiffness = 0.8f;
-    // Two solver passes and some damping: the net still billows, settles within a second or two
-    // and then sleeps, at half the cost of a stiffer solve.
-    cloth.iterations = 2;
+    cloth.stiffness = 1.0f;
+    // Strings that do not resist bending (no bending links: half the solver's work), three passes
+    // so the roof does not sag into a hammock, and some damping so it settles and sleeps soon.
+    cloth.iterations = 3;
+    cloth.bendStiffness = 0.0f;
     cloth.damping = 0.15f;
 
     net.add<NetScript>().cloth = &cloth;
