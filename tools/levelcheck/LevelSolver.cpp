@@ -77,13 +77,16 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
         for (const glm::vec3& s : starts) {
             const glm::vec2 start = run.screenOf(s);
             if (run.drawnLength(start, end) <= kMinDrawn) continue;
+            // Played exactly as it will be stored (four decimals of time, a tenth of a pixel), so a
+            // win found here is a win when the stored input is replayed.
             PlannedSwipe swipe;
-            swipe.t = at;
+            swipe.t = std::round(at * 1e4) / 1e4;
             const glm::vec2 chord = end - start;
             const glm::vec2 side = glm::normalize(glm::vec2(-chord.y, chord.x));
             for (int i = 0; i <= 8; ++i) {
                 const float t = static_cast<float>(i) / 8.0f;
-                swipe.points.push_back(start + chord * t + side * (bow * 4.0f * t * (1.0f - t)));
+                const glm::vec2 p = start + chord * t + side * (bow * 4.0f * t * (1.0f - t));
+                swipe.points.push_back(glm::round(p * 10.0f) / 10.0f);
             }
             out.push_back({swipe, priority + 0.1f * static_cast<float>(&s - starts)});
         }
@@ -140,7 +143,9 @@ bool LevelSolver::readyAfter(const std::vector<PlannedSwipe>& prefix, double& re
     }
     if (!run.readyToKick()) return false;
     run.runUntil(run.time() + 0.2);
-    readyAt = run.time() + 0.05;
+    // Half a frame off the frame grid, so the time as stored (four decimals) starts the swipe on
+    // the same frame when it is replayed.
+    readyAt = run.time() + 0.05 + 0.5 / 60.0;
     out = candidates(run, readyAt);
     glm::vec3 at, forward;
     fromGoal = run.kicker(at, forward) ? goalDistance(at) : 0.0f;
@@ -156,8 +161,10 @@ LevelSolver::Outcome LevelSolver::play(const std::vector<PlannedSwipe>& swipes, 
     const double limit = from + kOutcomeTime;
     while (run.time() < limit) {
         run.runUntil(run.time() + kCheckStep);
-        if (run.passed()) return Outcome::Passed;
+        // Failed first: a goal that follows a failure within one look is no win, and a replay
+        // stops at the failure.
         if (run.failed()) return Outcome::Failed;
+        if (run.passed()) return Outcome::Passed;
         if (run.takePositions() > before) {
             reached.swipes = swipes;
             reached.kicker = lastKicker(run);
@@ -191,6 +198,9 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
                 ++outcomes[static_cast<int>(o)];
                 if (o == Outcome::Passed) return swipes;
                 if (o != Outcome::NewKicker || kick + 1 >= maxKicks_) continue;
+                // A kick that ends back with its own kicker chains nothing: it is a rebound, or the
+                // kicker meeting his own ball, and no player would count it as a pass.
+                if (reached.kicker == (node.kicker.empty() ? firstKicker_ : node.kicker)) continue;
                 if (perMate[reached.kicker]++ < kNodesPerMate) next.push_back(std::move(reached));
             }
             if (std::getenv("LEVELCHECK_VERBOSE"))

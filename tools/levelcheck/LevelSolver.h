@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenes/LevelRun.h"
@@ -17,7 +18,9 @@ public:
         int runs = 0;
     };
 
-    LevelSolver(int level, int maxKicks) : level_(level), maxKicks_(maxKicks) {}
+    // firstKicker: the carrier's player name as the trace writes it.
+    LevelSolver(int level, int maxKicks, std::string firstKicker)
+        : level_(level), maxKicks_(maxKicks), firstKicker_(std::move(firstKicker)) {}
     std::optional<std::vector<PlannedSwipe>> solve();
     const Stats& stats() const { return stats_; }
 
@@ -42,6 +45,7 @@ private:
 
     int level_;
     int maxKicks_;
+    std::string firstKicker_;
     Stats stats_;
 };
 

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
             }
             const auto start = std::chrono::steady_clock::now();
             const int kicks = 1 + static_cast<int>(data.levels[static_cast<std::size_t>(level)].mates.size());
-            levelcheck::LevelSolver solver(level, std::min(kicks, 5));
+            const int carrier = data.levels[static_cast<std::size_t>(level)].carrier;
+            levelcheck::LevelSolver solver(level, std::min(kicks, 5), "Mate" + std::to_string(carrier));
             const auto solution = solver.solve();
             const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (!solution) {
