@@ -54,3 +54,26 @@ TEST(FirstShotScenario, ATapWithoutASwipeKicksNothing) {
 }
 
 }  // namespace
+
+#include "engine/physics/CapsuleCollider.h"
+
+namespace {
+
+// The starting carrier aims like any kicker: his body is off so his own shot cannot touch him,
+// and it comes back 0.15 s after the kick.
+TEST(FirstShotScenario, TheCarriersBodyIsOffUntilJustAfterHisKick) {
+    ScenarioWorld world(0);
+    engine::Entity* carrier = world.runtime.findEntity("Mate0");
+    ASSERT_NE(carrier, nullptr);
+    auto* body = carrier->get<engine::CapsuleCollider>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->enabled());
+    world.swipe(kTouch, {velmora::pitch::kGoalLineX + 1.0f, 1.0f, velmora::pitch::kCentreZ});
+    while (!world.saw("kickEvent") && world.runtime.time().time < 3.0) world.frame();
+    world.seconds(0.1);
+    EXPECT_FALSE(body->enabled());
+    world.seconds(0.1);
+    EXPECT_TRUE(body->enabled());
+}
+
+}  // namespace

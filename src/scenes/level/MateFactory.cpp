@@ -77,6 +77,9 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     head.transform().setLocalPosition({0.0f, 1.9f, 0.05f});
 
     auto& body = mate.add<engine::CapsuleCollider>(0.3f, 1.8f);
+    // The starting carrier aims with the ball at his feet like any kicker, so his body collider is
+    // off until 0.15 s after his kick; otherwise his own shot could touch him on its way out.
+    if (carrier) body.setEnabled(false);
     body.setCenter({0.0f, 0.9f, 0.0f});
 
     buildHumanoidBody(runtime, mate, kTeamKit);
