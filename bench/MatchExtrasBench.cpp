@@ -5,8 +5,8 @@
 #include "engine/cloth/ClothModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/BallController.h"
-#include "game/SoundBank.h"
+#include "game/ball/BallController.h"
+#include "game/feedback/SoundBank.h"
 #include "scenes/level/LevelContext.h"
 #include "scenes/level/PickupFactory.h"
 

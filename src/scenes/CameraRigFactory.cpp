@@ -5,8 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/BallCameraController.h"
-#include "game/CamerController.h"
+#include "game/cameras/BallCameraController.h"
+#include "game/cameras/CamerController.h"
 #include "scenes/LevelCameraHookup.h"
 #include "scenes/level/PitchGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/GameData.h"
 
-#include "game/CeleBrationData.h"
+#include "game/players/CeleBrationData.h"
 #include "game/data/GameAssets.h"
 
 namespace velmora {

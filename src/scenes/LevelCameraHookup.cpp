@@ -1,8 +1,8 @@
 #include "scenes/LevelCameraHookup.h"
 
-#include "game/BallCameraController.h"
-#include "game/CamerController.h"
-#include "game/PlayerManager.h"
+#include "game/cameras/BallCameraController.h"
+#include "game/cameras/CamerController.h"
+#include "game/players/PlayerManager.h"
 
 namespace velmora {
 

@@ -4,11 +4,11 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayTarget.h"
-#include "game/AudioManager.h"
-#include "game/BallController.h"
-#include "game/BallRotator.h"
-#include "game/ReplayController.h"
-#include "game/SoundBank.h"
+#include "game/feedback/AudioManager.h"
+#include "game/ball/BallController.h"
+#include "game/cameras/BallRotator.h"
+#include "game/cameras/ReplayController.h"
+#include "game/feedback/SoundBank.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
-#include "game/GameManager.h"
-#include "game/LevelCompleteScript.h"
+#include "game/level/GameManager.h"
+#include "game/screens/LevelCompleteScript.h"
 #include "store/GameConstants.h"
 
 namespace velmora {

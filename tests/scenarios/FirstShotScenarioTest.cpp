@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "game/BallController.h"
+#include "game/ball/BallController.h"
 #include "scenes/level/PitchGeometry.h"
 #include "scenarios/ScenarioWorld.h"
 

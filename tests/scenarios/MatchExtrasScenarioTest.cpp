@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayRecorder.h"
 #include "engine/replay/ReplayTarget.h"
-#include "game/CoinScript.h"
+#include "game/pickups/CoinScript.h"
 #include "scenarios/ScenarioWorld.h"
 #include "scenes/level/PitchGeometry.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "game/KickRules.h"
-#include "game/PlayerController.h"
+#include "game/ball/KickRules.h"
+#include "game/players/PlayerController.h"
 #include "scenes/level/PitchGeometry.h"
 
 namespace velmora::levelcheck {

@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/Image.h"
-#include "game/EmojiDilaugeScript.h"
-#include "game/EmojiesSO.h"
+#include "game/effects/EmojiDilaugeScript.h"
+#include "game/effects/EmojiesSO.h"
 #include "scenes/level/MeshPart.h"
 
 namespace velmora {

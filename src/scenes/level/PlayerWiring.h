@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/navigation/NavAgent.h"
-#include "game/AnimatorController.h"
-#include "game/PlayerController.h"
+#include "game/players/AnimatorController.h"
+#include "game/players/PlayerController.h"
 #include "scenes/level/LevelContext.h"
 
 namespace velmora {

@@ -1,8 +1,0 @@
-#include "game/LevelCompleteScript.h"
-
-namespace velmora {
-
-engine::Event<> LevelCompleteScript::OnLevelCompletePanel;
-engine::Event<> LevelCompleteScript::addCoins;
-
-}  // namespace velmora

@@ -1,0 +1,89 @@
+#include "game/ball/InputManager.h"
+
+#include "engine/core/Runtime.h"
+#include "game/ball/BallController.h"
+#include "game/cameras/CamerController.h"
+#include "game/ball/KickerRange.h"
+#include "game/players/PlayerManager.h"
+#include "game/ball/ScreenRay.h"
+
+namespace velmora {
+
+engine::Event<> InputManager::Ontap;
+engine::Event<> InputManager::OnUntap;
+engine::Event<bool> InputManager::isCameraDrag;
+engine::Event<> InputManager::notToughForLong;
+
+void InputManager::onStart() { mainCamera = engine::Camera::main(); }
+
+void InputManager::onEnable() {
+    BallController::OntakingPosition.add(this, &InputManager::OnTakingPosition);
+    BallController::kickEvent.add(this, &InputManager::OnKick);
+    CamerController::OnCameraSwitch.add(this, &InputManager::OnCameraSwitch);
+}
+
+void InputManager::onDisable() {
+    BallController::OntakingPosition.remove(this, &InputManager::OnTakingPosition);
+    BallController::kickEvent.remove(this, &InputManager::OnKick);
+    CamerController::OnCameraSwitch.remove(this, &InputManager::OnCameraSwitch);
+}
+
+void InputManager::OnTakingPosition(engine::Transform& playerTrans) { currentPlayerTrans = playerTrans.entity().child(0); }
+void InputManager::OnKick(glm::vec3) { takeInput = false; }
+void InputManager::OnCameraSwitch() { takeInput = true; }
+void InputManager::OnCanTakeInput(bool value) { takeInput = value; }
+
+bool InputManager::inKickerRange(const glm::vec3& p) const {
+    if (!currentPlayerTrans) return false;
+    KickerRange::Facing facing;
+    if (PlayerManager* pm = PlayerManager::Instance.get(); pm && pm->playerWithBall) {
+        if (engine::Entity* c = pm->playerWithBall->child(0)) {
+            facing.known = true;
+            facing.position = c->transform().position();
+            facing.forward = c->transform().forward();
+        }
+    }
+    return KickerRange::inRange(p, currentPlayerTrans->transform().position(), facing);
+}
+
+void InputManager::onFrame() {
+    engine::Input& input = runtime().input();
+    if (!istaped) {
+        tapTime += static_cast<float>(runtime().time().delta);
+        if (tapTime > 10.0f) {
+            tapTime = 0.0f;
+            runtime().emit("notToughForLong");
+            notToughForLong.raise();
+        }
+    }
+    if (!takeInput) return;
+
+    if (input.pointerDown()) {
+        tapTime = 0.0f;
+        istaped = true;
+        glm::vec3 p(0.0f);
+        if (mainCamera) {
+            if (auto hit = rayFromScreen(runtime(), *mainCamera, input.pointerPosition()))
+                p = glm::vec3(hit->point.x, 0.0f, hit->point.z);
+        }
+        if (inKickerRange(p)) {
+            lineInput = true;
+            runtime().emit("Ontap");
+            Ontap.raise();
+        } else {
+            isCameraDrag.raise(true);
+        }
+    }
+    if (input.pointerUp() && istaped) {
+        istaped = false;
+        if (lineInput) {
+            lineInput = false;
+            runtime().emit("OnUntap");
+            OnUntap.raise();
+        } else {
+            isCameraDrag.raise(false);
+        }
+    }
+}
+
+}  // namespace velmora

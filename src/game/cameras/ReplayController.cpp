@@ -1,0 +1,91 @@
+#include "game/cameras/ReplayController.h"
+
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/Runtime.h"
+#include "engine/replay/ReplayRecorder.h"
+#include "game/ball/BallController.h"
+#include "game/screens/LevelCompleteScript.h"
+
+namespace velmora {
+
+void ReplayController::onEnable() {
+    LevelCompleteScript::OnLevelCompletePanel.add(this, &ReplayController::LevelPassed);
+    BallController::OntakingPosition.add(this, &ReplayController::TakePosition);
+    BallController::kickEvent.add(this, &ReplayController::OnKick);
+    BallController::Onfailed.add(this, &ReplayController::Failed);
+    BallController::Onpassed.add(this, &ReplayController::OnHittingGoal);
+}
+
+void ReplayController::onDisable() {
+    LevelCompleteScript::OnLevelCompletePanel.remove(this, &ReplayController::LevelPassed);
+    BallController::OntakingPosition.remove(this, &ReplayController::TakePosition);
+    BallController::kickEvent.remove(this, &ReplayController::OnKick);
+    BallController::Onfailed.remove(this, &ReplayController::Failed);
+    BallController::Onpassed.remove(this, &ReplayController::OnHittingGoal);
+    // The recorder outlives the level; its loop notification must not call into a finished one.
+    if (engine::ReplayRecorder* rec = recorder()) rec->looped.remove(this, &ReplayController::OnPlayLooped);
+    Failed();
+}
+
+engine::ReplayRecorder* ReplayController::recorder() const {
+    return runtime().module<engine::ReplayRecorder>();
+}
+
+void ReplayController::OnKick(glm::vec3) {
+    engine::ReplayRecorder* rec = recorder();
+    if (!rec) return;
+    if (recordingStarted && rec->hasRecording()) {
+        rec->resumeRecording();
+        return;
+    }
+    recordingStarted = true;
+    rec->beginRecording();  // clears the store first
+}
+
+void ReplayController::TakePosition(engine::Transform&) {
+    if (engine::ReplayRecorder* rec = recorder(); rec && rec->hasRecording()) rec->pauseRecording();
+}
+
+void ReplayController::OnHittingGoal() { startRoutine(pauseAfterGoal()); }
+
+engine::Routine ReplayController::pauseAfterGoal() {
+    co_await engine::waitSeconds(kAfterGoal);
+    if (engine::ReplayRecorder* rec = recorder(); rec && rec->hasRecording()) rec->pauseRecording();
+}
+
+void ReplayController::LevelPassed() { startRoutine(playAfterPanel()); }
+
+engine::Routine ReplayController::playAfterPanel() {
+    co_await engine::waitSeconds(kAfterPanel);
+    engine::ReplayRecorder* rec = recorder();
+    if (!rec) co_return;
+    // Ending the recording keeps what it holds for the playback.
+    if (rec->hasRecording()) rec->disposeRecording();
+    rec->playbackTimeScale = 1.0;
+    // With nothing recorded there is nothing to cut to: the gameplay view stays.
+    if (!rec->startPlayback(true, 1.0)) co_return;
+    setPriority(cameraIndex, kLivePriority);
+    rec->looped.remove(this, &ReplayController::OnPlayLooped);
+    rec->looped.add(this, &ReplayController::OnPlayLooped);
+}
+
+void ReplayController::OnPlayLooped() {
+    if (ballfollower.empty()) return;
+    setPriority(cameraIndex, kRestingPriority);
+    cameraIndex = (cameraIndex + 1) % static_cast<int>(ballfollower.size());
+    setPriority(cameraIndex, kLivePriority);
+}
+
+void ReplayController::Failed() {
+    engine::ReplayRecorder* rec = recorder();
+    if (!rec || !rec->hasRecording()) return;
+    rec->disposeRecording();
+    rec->disposeStore();
+}
+
+void ReplayController::setPriority(int index, int priority) {
+    if (index < 0 || index >= static_cast<int>(ballfollower.size())) return;
+    if (engine::VirtualCamera* cam = ballfollower[static_cast<std::size_t>(index)].get()) cam->setPriority(priority);
+}
+
+}  // namespace velmora

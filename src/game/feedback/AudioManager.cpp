@@ -1,0 +1,81 @@
+#include "game/feedback/AudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "game/ball/BallController.h"
+#include "game/level/GameManager.h"
+#include "game/screens/LevelCompleteScript.h"
+#include "store/GameConstants.h"
+
+namespace velmora {
+
+engine::Handle<AudioManager> AudioManager::instance;
+
+void AudioManager::onWake() {
+    // A destroyed previous level's manager reads as empty, so the new scene's copy takes over.
+    if (!instance) instance = this;
+    speaker = entity().get<engine::AudioSource>();
+}
+
+void AudioManager::onEnable() {
+    BallController::onGrabtheball.add(this, &AudioManager::OnReciveBall);
+    BallController::kickEvent.add(this, &AudioManager::BallKicked);
+    BallController::Onfailed.add(this, &AudioManager::OnLevelFailed);
+    BallController::Onpassed.add(this, &AudioManager::levelPasse);
+    GameManager::ButtonClicke.add(this, &AudioManager::click);
+    LevelCompleteScript::addCoins.add(this, &AudioManager::OnAddCoins);
+}
+
+void AudioManager::onDisable() {
+    BallController::onGrabtheball.remove(this, &AudioManager::OnReciveBall);
+    BallController::kickEvent.remove(this, &AudioManager::BallKicked);
+    BallController::Onfailed.remove(this, &AudioManager::OnLevelFailed);
+    BallController::Onpassed.remove(this, &AudioManager::levelPasse);
+    GameManager::ButtonClicke.remove(this, &AudioManager::click);
+    LevelCompleteScript::addCoins.remove(this, &AudioManager::OnAddCoins);
+}
+
+void AudioManager::onStart() {
+    if (GameConstants::isSoundSet()) {
+        const float v = GameConstants::GetSound() > 0 ? 1.0f : 0.0f;
+        if (crowedSpeaker) crowedSpeaker->setVolume(v);
+        if (speaker) speaker->setVolume(v);
+    } else {
+        GameConstants::SetSound(1);  // the scene's volumes stand
+    }
+    const bool musicOff = GameConstants::IsMusicSet() && GameConstants::GetBgMusic() <= 0;
+    if (ambience) ambience->setVolume(musicOff ? 0.0f : kAmbienceVolume);
+}
+
+void AudioManager::Play(const Clip& clip) {
+    if (speaker && clip) speaker->playOneShot(clip);
+}
+
+void AudioManager::playCrowd(const Clip& clip) {
+    if (crowedSpeaker && clip) crowedSpeaker->playOneShot(clip);
+}
+
+void AudioManager::CoinHit() { Play(coinHit); }
+void AudioManager::OnHit() { Play(groungHit); }
+void AudioManager::BallKicked(glm::vec3) { Play(kick); }
+
+void AudioManager::muteGamePlaybg(bool mute) {
+    if (ambience) ambience->setMute(mute);
+}
+
+void AudioManager::OnReciveBall(PlayerController*, engine::Transform&) { Play(recieveBall); }
+
+void AudioManager::OnLevelFailed() {
+    Play(failed);
+    playCrowd(crowedFailed);
+}
+
+void AudioManager::levelPasse() {
+    Play(passed);
+    playCrowd(crowedGoal);
+}
+
+void AudioManager::click() { Play(button); }
+void AudioManager::OnAddCoins() { Play(coinAdd); }
+
+}  // namespace velmora

@@ -1,0 +1,147 @@
+#include "game/level/GameManager.h"
+
+#include "engine/core/NamedOps.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/ball/BallController.h"
+#include "services/AnalyticsManagerDrelvant.h"
+#include "services/GameEventManager.h"
+#include "store/GameConstants.h"
+
+namespace velmora {
+
+engine::Handle<GameManager> GameManager::instance;
+engine::Event<> GameManager::ButtonClicke;
+engine::Event<> GameManager::LevelEnd;
+
+const char* gameStateName(GameState state) {
+    switch (state) {
+        case GameState::mainMenu: return "mainMenu";
+        case GameState::cutomization: return "cutomization";
+        case GameState::gamePlay: return "gamePlay";
+        case GameState::failed: return "failed";
+        case GameState::passed: return "passed";
+        case GameState::Chestbox: return "Chestbox";
+    }
+    return nullptr;
+}
+
+namespace {
+
+using Levels = AnalyticsManagerDrelvant::LevelStates;
+
+void reportLevel(Levels state) {
+    AnalyticsManagerDrelvant::Instance().LevelsAnalytics(1, GameConstants::getLevelNumber(), state);
+}
+
+void reportEvent(LevelState state) {
+    // The reporter lives in the services scene; a game scene started on its own has none.
+    if (GameEventManager::Instance) GameEventManager::Instance->LevelEvent(state, GameConstants::getLevelNumber());
+}
+
+}  // namespace
+
+void GameManager::onWake() { instance = this; }
+
+void GameManager::onEnable() {
+    reportLevel(Levels::started);
+    reportEvent(LevelState::Started);
+    runtime().app().setTargetFrameRate(60);
+    BallController::Onpassed.add(this, &GameManager::LevelPassed);
+    BallController::Onfailed.add(this, &GameManager::levelFailed);
+    if (fadeImage) {
+        engine::Handle<engine::Entity> fadeObject(&fadeImage->entity());
+        engine::Tweens::fade(*fadeImage, 0.0f, 2.0).onComplete([fadeObject] {
+            if (fadeObject) fadeObject->setActive(false);
+        });
+    }
+}
+
+void GameManager::onDisable() {
+    BallController::Onpassed.remove(this, &GameManager::LevelPassed);
+    BallController::Onfailed.remove(this, &GameManager::levelFailed);
+}
+
+void GameManager::OnButtonClicked() { ButtonClicke.raise(); }
+
+void GameManager::SwitchState(GameState nextState) {
+    myCurrentState = nextState;
+    ImplementNextState();
+}
+
+engine::Entity* GameManager::panelFor(GameState state) const {
+    switch (state) {
+        case GameState::mainMenu: return uiElements.mainMenuPanel.get();
+        case GameState::cutomization: return uiElements.customizePanel.get();
+        case GameState::gamePlay: return uiElements.gamePlayPanel.get();
+        case GameState::failed: return uiElements.levelFailedPanel.get();
+        case GameState::passed: return uiElements.levelPassedPanel.get();
+        case GameState::Chestbox: return uiElements.chestboxPanel.get();
+    }
+    return nullptr;
+}
+
+void GameManager::ImplementNextState() {
+    for (auto* panel : {&uiElements.mainMenuPanel, &uiElements.gamePlayPanel, &uiElements.levelPassedPanel,
+                        &uiElements.customizePanel, &uiElements.chestboxPanel, &uiElements.levelFailedPanel})
+        if (*panel) (*panel)->setActive(false);
+    const char* name = gameStateName(myCurrentState);
+    if (!name) return;
+    engine::Log::info(std::string("Current State ") + name);
+    runtime().emit("stateChanged", {{"state", name}});
+    if (engine::Entity* panel = panelFor(myCurrentState)) panel->setActive(true);
+}
+
+void GameManager::EnableChestMenu() {
+    if (uiElements.levelPassedPanel) uiElements.levelPassedPanel->setActive(false);
+    if (uiElements.chestboxPanel) uiElements.chestboxPanel->setActive(true);
+}
+
+void GameManager::fadeOut() {
+    if (!fadeImage) return;
+    fadeImage->entity().setActive(true);
+    engine::Tweens::fade(*fadeImage, 1.0f, 1.0);
+}
+
+void GameManager::LevelPassed() {
+    reportLevel(Levels::win);
+    reportLevel(Levels::ended);
+    reportEvent(LevelState::Completed);
+    startRoutine(waitToPass());
+}
+
+void GameManager::levelFailed() {
+    reportLevel(Levels::lost);
+    reportLevel(Levels::ended);
+    reportEvent(LevelState::Failed);
+    startRoutine(WaitToFail());
+}
+
+engine::Routine GameManager::waitToPass() {
+    co_await engine::waitSeconds(5.0);
+    runtime().emit("LevelEnd");
+    LevelEnd.raise();
+    myCurrentState = GameState::passed;
+    ImplementNextState();
+}
+
+engine::Routine GameManager::WaitToFail() {
+    co_await engine::waitSeconds(0.75);
+    runtime().emit("LevelEnd");
+    LevelEnd.raise();
+    myCurrentState = GameState::failed;
+    ImplementNextState();
+}
+
+const engine::OpTable* GameManager::operations() const {
+    static const engine::OpTable table = engine::OpTable::of<GameManager>({
+        {"OnButtonClicked", &GameManager::OnButtonClicked},
+        {"ImplementNextState", &GameManager::ImplementNextState},
+        {"EnableChestMenu", &GameManager::EnableChestMenu},
+        {"fadeOut", &GameManager::fadeOut},
+    });
+    return &table;
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Image.h"
+#include "game/level/GameState.h"
+#include "game/level/UiElements.h"
+
+namespace velmora {
+
+// Turns the ball's outcome into the end of a level: reports the start and the result, waits,
+// announces LevelEnd and shows the passed or failed panel. Owns the scene's screen states and
+// the full-screen fade.
+class GameManager : public engine::Component {
+public:
+    static engine::Handle<GameManager> instance;
+    static engine::Event<> ButtonClicke;
+    static engine::Event<> LevelEnd;
+
+    GameState myCurrentState = GameState::mainMenu;
+    UiElements uiElements;
+    engine::Handle<engine::Image> fadeImage;
+
+    void OnButtonClicked();
+    void SwitchState(GameState nextState);
+    void ImplementNextState();
+    void EnableChestMenu();
+    void fadeOut();
+
+    void onWake() override;
+    void onEnable() override;
+    void onDisable() override;
+    const engine::OpTable* operations() const override;
+
+private:
+    void LevelPassed();
+    void levelFailed();
+    engine::Routine waitToPass();
+    engine::Routine WaitToFail();
+    engine::Entity* panelFor(GameState state) const;
+};
+
+}  // namespace velmora

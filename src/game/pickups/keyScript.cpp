@@ -1,0 +1,31 @@
+#include "game/pickups/keyScript.h"
+
+#include "engine/physics/Collider.h"
+#include "game/ball/BallController.h"
+#include "game/feedback/PickupFeedback.h"
+#include "store/GameConstants.h"
+
+namespace velmora {
+
+void keyScript::onEnable() { BallController::onkeycollect.add(this, &keyScript::Collect); }
+void keyScript::onDisable() { BallController::onkeycollect.remove(this, &keyScript::Collect); }
+
+void keyScript::Collect() {
+    if (playerKey) take();
+}
+
+void keyScript::onTriggerEnter(engine::Collider& other) {
+    if (!playerKey && other.compareTag("ball")) take();
+}
+
+void keyScript::take() {
+    // A carried key stays subscribed after it is taken; a later reception must not count it again.
+    if (taken_) return;
+    taken_ = true;
+    GameConstants::SetCollectedRewardKeys(GameConstants::GetCollectedRewardKeys() + 1);
+    playPickupFeedback();
+    if (col) col->setEnabled(false);
+    if (key) key->setActive(false);
+}
+
+}  // namespace velmora
