@@ -11,15 +11,17 @@ namespace {
 std::shared_ptr<const engine::AnimatorController> rigController() {
     std::string bones;
     for (int b = 0; b < 12; ++b) {
-        bones += (b ? "," : "") + std::string("\"bone") + std::to_string(b) +
-                 R"(": [{"time": 0, "rotation": [0, 0, 0]}, {"time": 0.5, "rotation": [20, 10, 0]}, {"time": 1, "rotation": [0, 0, 0]}])";
+        bones +=
+            (b ? "," : "") + std::string("\"bone") + std::to_string(b) +
+            R"(": [{"time": 0, "rotation": [0, 0, 0]}, {"time": 0.5, "rotation": [20, 10, 0]}, {"time": 1, "rotation": [0, 0, 0]}])";
     }
     auto clip = [&](const std::string& name) {
         return R"({"name": ")" + name + R"(", "length": 1, "loop": true, "bones": {)" + bones + "}}";
     };
     return engine::AnimatorControllerLoader::fromText(
         R"({"parameters": [{"name": "vx", "type": "float", "default": 0.3}, {"name": "vy", "type": "float", "default": 0.2}],
-            "clips": [)" + clip("a") + "," + clip("b") + "," + clip("c") + R"(],
+            "clips": [)" +
+            clip("a") + "," + clip("b") + "," + clip("c") + R"(],
             "states": [{"name": "Move", "blend": {"type": "2d", "x": "vx", "y": "vy",
                         "motions": [{"clip": "a", "at": [0, 0]}, {"clip": "b", "at": [1, 0]}, {"clip": "c", "at": [0, 1]}]}}]})",
         "bench.json");

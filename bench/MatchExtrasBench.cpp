@@ -36,8 +36,8 @@ BENCHMARK(BM_GoalNetStep)->Unit(benchmark::kMicrosecond);
 
 // Every clip the game scene takes at each level load, once the process has made them.
 void BM_SoundBankLevelLoad(benchmark::State& state) {
-    const char* names[] = {"click", "coin", "kick", "fail", "goal", "cheer", "groan", "reception", "groundHit",
-                           "ambience"};
+    const char* names[] = {"click", "coin",  "kick",      "fail",      "goal",
+                           "cheer", "groan", "reception", "groundHit", "ambience"};
     for (const char* n : names) velmora::SoundBank::clip(n);
     for (auto _ : state)
         for (const char* n : names) benchmark::DoNotOptimize(velmora::SoundBank::clip(n));

@@ -226,10 +226,9 @@ struct RawLevel {
         o->setCollisionShape(shape);
         o->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(at)));
         if (trigger) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world.addCollisionObject(
-            o.get(), trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter,
-            trigger ? (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter)
-                    : (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::SensorTrigger));
+        world.addCollisionObject(o.get(), trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter,
+                                 trigger ? (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter)
+                                         : (btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::SensorTrigger));
         statics.push_back(std::move(o));
     }
 
@@ -248,8 +247,8 @@ struct RawLevel {
         btCollisionShape* capsule = shapes.back().get();
         for (int i = 0; i < kPlayers; ++i) {
             crowd.addAgent(playerStart(i));
-            motions.push_back(std::make_unique<btDefaultMotionState>(btTransform(
-                btQuaternion::getIdentity(), bt(crowd.groundOf(i) + glm::vec3(0, kPlayerCentre, 0)))));
+            motions.push_back(std::make_unique<btDefaultMotionState>(
+                btTransform(btQuaternion::getIdentity(), bt(crowd.groundOf(i) + glm::vec3(0, kPlayerCentre, 0)))));
             auto body = std::make_unique<btRigidBody>(0.0f, motions.back().get(), capsule);
             body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                                     btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -282,8 +281,8 @@ struct RawLevel {
         for (int i = 0; i < kPlayers; ++i) crowd.chase(i, chasedPoint(i, step));
         crowd.crowd->update(kDt, nullptr);
         for (int i = 0; i < kPlayers; ++i)
-            motions[static_cast<std::size_t>(i)]->setWorldTransform(btTransform(
-                btQuaternion::getIdentity(), bt(crowd.groundOf(i) + glm::vec3(0, kPlayerCentre, 0))));
+            motions[static_cast<std::size_t>(i)]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), bt(crowd.groundOf(i) + glm::vec3(0, kPlayerCentre, 0))));
         ball->setLinearVelocity(ball->getLinearVelocity() * engine::dragFactor(kBallDrag, kDt));
         world.stepSimulation(kDt, 0);
     }

@@ -46,7 +46,8 @@ std::shared_ptr<engine::Mesh> buildMatch(engine::Runtime& rt) {
     auto arm = engine::SportMeshes::limb(0.6f, 0.05f), leg = engine::SportMeshes::limb(0.85f, 0.07f);
     for (int i = 0; i < 16; ++i) {
         auto& player = rt.create("Player");
-        player.transform().setPosition({-40.0f + 5.0f * static_cast<float>(i), 0.0f, static_cast<float>(i % 5) * 6 - 12});
+        player.transform().setPosition(
+            {-40.0f + 5.0f * static_cast<float>(i), 0.0f, static_cast<float>(i % 5) * 6 - 12});
         const glm::vec4 kit = i % 2 ? glm::vec4(0.8f, 0.1f, 0.1f, 1) : glm::vec4(0.1f, 0.2f, 0.8f, 1);
         part(rt, &player, torso, {0, 1.2f, 0}, kit);
         part(rt, &player, head, {0, 1.68f, 0}, {0.9f, 0.75f, 0.6f, 1});

@@ -14,7 +14,7 @@ void BM_ReplayRecordFrame(benchmark::State& state) {
     recorder.beginRecording();
     int frames = 0;
     for (auto _ : state) {
-        runtime.frame(1.0 / 30.0);  // one snapshot per frame
+        runtime.frame(1.0 / 30.0);                            // one snapshot per frame
         if (++frames % 3000 == 0) recorder.beginRecording();  // keep the store at 100 s at most
     }
     state.counters["bytesPerSnapshot"] = static_cast<double>(recorder.store().bytesPerSnapshot());

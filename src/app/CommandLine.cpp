@@ -43,20 +43,28 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     int memoryMB = 0;
 
     cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
-    cli.add_option("--data-dir", dataDir, "Folder for the settings store and the log (default " +
-                                              defaultDataFolder().string() + ")")->type_name("DIR");
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for the settings store and the log (default " + defaultDataFolder().string() + ")")
+        ->type_name("DIR");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source")->type_name("N")->check(kNotNegative);
-    auto* levelOpt = cli.add_option("--level", level, "Stored level number (0-based) before the first scene")->type_name("N")
+    auto* levelOpt = cli.add_option("--level", level, "Stored level number (0-based) before the first scene")
+                         ->type_name("N")
                          ->check(kNotNegative);
     cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after this many seconds")->type_name("S")
-                           ->check(kPositive);
-    cli.add_option("--input", inputFile, "Scripted pointer input (JSON)")->type_name("FILE")->check(CLI::ExistingFile.description(""));
-    cli.add_option("--trace", o.traceFile, "Write the event trace as JSON lines to FILE, or - for stdout")->type_name("FILE|-");
-    auto* shotOpt = cli.add_option("--screenshot", screenshotFile, "Render offscreen and write a PNG, then exit")->type_name("FILE");
-    auto* atOpt = cli.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")->type_name("S")
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "Stop after this many seconds")->type_name("S")->check(kPositive);
+    cli.add_option("--input", inputFile, "Scripted pointer input (JSON)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
+    cli.add_option("--trace", o.traceFile, "Write the event trace as JSON lines to FILE, or - for stdout")
+        ->type_name("FILE|-");
+    auto* shotOpt = cli.add_option("--screenshot", screenshotFile, "Render offscreen and write a PNG, then exit")
+                        ->type_name("FILE");
+    auto* atOpt = cli.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")
+                      ->type_name("S")
                       ->check(kNotNegative);
-    auto* memoryOpt = cli.add_option("--memory-mb", memoryMB, "Pretend the device has this much memory")->type_name("N")
+    auto* memoryOpt = cli.add_option("--memory-mb", memoryMB, "Pretend the device has this much memory")
+                          ->type_name("N")
                           ->check(kPositive);
     shotOpt->needs(atOpt);
     atOpt->needs(shotOpt);

@@ -80,16 +80,19 @@ int launch(const LaunchOptions& options) {
     if (!options.inputFile.empty()) runtime.input().setScript(engine::InputScript::load(options.inputFile));
     if (options.level) runtime.settings().setInt("currentLevel", *options.level);
 
-    engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " +
-                      std::to_string(seed) + ", data in " + options.dataDir.string() + ")");
+    engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " + std::to_string(seed) +
+                      ", data in " + options.dataDir.string() + ")");
     installStopSignalHandlers();
     GameData::get();  // a bad data file stops the game here, naming the file, field and reason
     runtime.loadScene(firstScene);
 
     int status = kExitOk;
-    if (options.screenshot()) status = runScreenshot(runtime, options);
-    else if (options.headless) status = runHeadless(runtime, options);
-    else status = runWindowed(runtime, options);
+    if (options.screenshot())
+        status = runScreenshot(runtime, options);
+    else if (options.headless)
+        status = runHeadless(runtime, options);
+    else
+        status = runWindowed(runtime, options);
     runtime.trace().flush();
     return status;
 }

@@ -6,7 +6,7 @@ namespace velmora::app {
 
 // Copies every log line into a file while it lives; the file is started afresh each run.
 class LogFile {
-public:
+  public:
     explicit LogFile(const std::filesystem::path& file);
     ~LogFile();
     LogFile(const LogFile&) = delete;
@@ -14,7 +14,7 @@ public:
 
     bool isOpen() const { return out_.is_open(); }
 
-private:
+  private:
     std::ofstream out_;
     int subscription_ = 0;
 };

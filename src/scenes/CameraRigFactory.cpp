@@ -101,7 +101,8 @@ engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelCo
     director.celeCam = celebrationCameraTemplate(tuning.fieldOfView);
     // Beside the goal, looking back up the pitch at the celebration spots.
     director.celeCamPosition = {pitch::kGoalLineX - 3.0f, 2.4f, pitch::kCentreZ + 6.0f};
-    director.celeCamRotation = engine::Transform::lookRotation(glm::vec3(-8.0f, 0.0f, -24.0f) - director.celeCamPosition);
+    director.celeCamRotation =
+        engine::Transform::lookRotation(glm::vec3(-8.0f, 0.0f, -24.0f) - director.celeCamPosition);
 
     auto& hookup = camera.add<LevelCameraHookup>();
     hookup.cameras = &director;

@@ -5,8 +5,6 @@
 namespace velmora {
 
 // For now the hand-over happens at once: nothing is asked of the player yet.
-void buildConsentScene(engine::Runtime& runtime) {
-    runtime.create("ConsentManager").add<DelayedSceneLoad>(1, 0.0);
-}
+void buildConsentScene(engine::Runtime& runtime) { runtime.create("ConsentManager").add<DelayedSceneLoad>(1, 0.0); }
 
 }  // namespace velmora

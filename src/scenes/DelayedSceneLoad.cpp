@@ -5,8 +5,10 @@
 namespace velmora {
 
 void DelayedSceneLoad::onStart() {
-    if (delay_ <= 0.0) load();
-    else startRoutine(loadAfterDelay());
+    if (delay_ <= 0.0)
+        load();
+    else
+        startRoutine(loadAfterDelay());
 }
 
 engine::Routine DelayedSceneLoad::loadAfterDelay() {
@@ -15,8 +17,10 @@ engine::Routine DelayedSceneLoad::loadAfterDelay() {
 }
 
 void DelayedSceneLoad::load() {
-    if (buildIndex_ == kByName) runtime().loadScene(sceneName_);
-    else runtime().loadScene(buildIndex_);
+    if (buildIndex_ == kByName)
+        runtime().loadScene(sceneName_);
+    else
+        runtime().loadScene(buildIndex_);
 }
 
 }  // namespace velmora

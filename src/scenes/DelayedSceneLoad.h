@@ -8,7 +8,7 @@ namespace velmora {
 // Stand-in for the start-up hand-over until the real scene scripts exist: loads a scene by
 // build index or by name, at once or after a delay in game seconds from its start.
 class DelayedSceneLoad : public engine::Component {
-public:
+  public:
     static constexpr int kByName = -1;
 
     DelayedSceneLoad(int buildIndex, double delaySeconds) : buildIndex_(buildIndex), delay_(delaySeconds) {}
@@ -17,7 +17,7 @@ public:
 
     void onStart() override;
 
-private:
+  private:
     engine::Routine loadAfterDelay();
     void load();
 

@@ -36,8 +36,7 @@ void appendBox(engine::Mesh& into, const glm::vec3& centre, const glm::vec3& siz
 }
 
 // A stand along one side: stepped tiers with a two-coloured crowd on them.
-void stand(StandMeshes& out, const glm::vec3& start, const glm::vec3& along, const glm::vec3& outwards,
-           float length) {
+void stand(StandMeshes& out, const glm::vec3& start, const glm::vec3& along, const glm::vec3& outwards, float length) {
     for (int tier = 0; tier < 4; ++tier) {
         const glm::vec3 base = start + outwards * (2.0f * static_cast<float>(tier)) +
                                glm::vec3(0.0f, 0.8f + 1.2f * static_cast<float>(tier), 0.0f);
@@ -64,8 +63,8 @@ void props(engine::Runtime& rt, engine::Entity& root, const EnvironmentLook& loo
     if (look.props == "park" || look.props == "snow") {
         // Trees (or snowy pines) instead of far stands.
         const glm::vec4 trunk(0.42f, 0.3f, 0.2f, 1.0f);
-        const glm::vec4 leaves = look.props == "snow" ? glm::vec4(0.92f, 0.95f, 0.97f, 1.0f)
-                                                      : glm::vec4(0.2f, 0.45f, 0.18f, 1.0f);
+        const glm::vec4 leaves =
+            look.props == "snow" ? glm::vec4(0.92f, 0.95f, 0.97f, 1.0f) : glm::vec4(0.2f, 0.45f, 0.18f, 1.0f);
         for (int i = 0; i < 14; ++i) {
             const float x = kBackLineX + 8.0f * static_cast<float>(i);
             for (float side : {-1.0f, 1.0f}) {

@@ -1,7 +1,7 @@
 #include "scenes/GameData.h"
 
-#include "game/players/CeleBrationData.h"
 #include "game/data/GameAssets.h"
+#include "game/players/CeleBrationData.h"
 
 namespace velmora {
 

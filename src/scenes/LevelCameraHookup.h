@@ -13,7 +13,7 @@ class CamerController;
 // first): the ball-follow rig gets the ball, and the first aim camera goes behind the starting
 // carrier, who holds the ball without a take-position announcement.
 class LevelCameraHookup : public engine::Component {
-public:
+  public:
     engine::Handle<CamerController> cameras;
     engine::Handle<BallCameraController> ballRig;
     std::shared_ptr<LevelContext> context;
@@ -21,7 +21,7 @@ public:
     void onStart() override;
     void onLateFrame() override;
 
-private:
+  private:
     bool hookUp();
 };
 

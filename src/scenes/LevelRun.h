@@ -18,7 +18,7 @@ struct PlannedSwipe {
 // A level played headless in this process, from a fresh runtime, with scripted swipes: what the
 // level checker searches with and what the stored solutions are replayed through.
 class LevelRun {
-public:
+  public:
     static constexpr glm::ivec2 kScreen{1080, 1920};
 
     explicit LevelRun(int level, std::uint64_t seed = 1);
@@ -47,7 +47,7 @@ public:
     static std::string toJson(const std::vector<PlannedSwipe>& swipes);
     static std::vector<PlannedSwipe> fromFile(const std::string& path);
 
-private:
+  private:
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

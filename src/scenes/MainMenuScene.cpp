@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ball/BallController.h"
-#include "game/level/GameManager.h"
 #include "game/ball/InputManager.h"
-#include "game/level/LevelSpowner.h"
 #include "game/ball/LineRendererScript.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelSpowner.h"
 #include "game/players/PlayerManager.h"
 #include "scenes/CameraRigFactory.h"
 #include "scenes/EnvironmentTemplate.h"
@@ -101,7 +101,8 @@ void buildScreens(engine::Runtime& rt) {
               {700.0f, 120.0f}, 80.0f)
         .bold = true;
     panels.gamePlayPanel = &play;
-    panels.levelPassedPanel = &resultPanel(rt, canvas, "LevelPassedPanel", "GOAL!", "NEXT", "button_green", "Next", true);
+    panels.levelPassedPanel =
+        &resultPanel(rt, canvas, "LevelPassedPanel", "GOAL!", "NEXT", "button_green", "Next", true);
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
     panels.levelFailedPanel =
         &resultPanel(rt, canvas, "LevelFailedPanel", "MISSED", "RETRY", "button_orange", "Retry", false);

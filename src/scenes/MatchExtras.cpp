@@ -4,10 +4,10 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayTarget.h"
-#include "game/feedback/AudioManager.h"
 #include "game/ball/BallController.h"
 #include "game/cameras/BallRotator.h"
 #include "game/cameras/ReplayController.h"
+#include "game/feedback/AudioManager.h"
 #include "game/feedback/SoundBank.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@ namespace velmora {
 // Until the level-complete and level-failed screens exist: "Next" advances the stored level and
 // reloads, "Retry" reloads. Both fade out first, as the finished screens will.
 class ResultPanelButtons : public engine::Component {
-public:
+  public:
     // The passed panel's copy tells the level's listeners that the level-complete screen is up.
     bool announcesLevelComplete = false;
 
@@ -15,7 +15,7 @@ public:
     void Retry();
     const engine::OpTable* operations() const override;
 
-private:
+  private:
     engine::Routine reload();
     bool reloading_ = false;
 };

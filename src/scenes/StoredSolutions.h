@@ -5,7 +5,7 @@ namespace velmora {
 
 // The winning input stored for each level (assets/solutions/levelNN.json, NN from 01).
 class StoredSolutions {
-public:
+  public:
     static std::filesystem::path fileFor(int level);
     // Replays the stored input headless; true when it scores.
     static bool wins(int level);

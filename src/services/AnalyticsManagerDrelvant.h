@@ -4,7 +4,7 @@
 // Turns game moments into named analytics events. The level state driver reports level
 // progress through LevelsAnalytics.
 class AnalyticsManagerDrelvant : public GenericSingletonClass<AnalyticsManagerDrelvant> {
-public:
+  public:
     enum class LevelStates { started, ended, win, lost, restarted };
     static const char* name(LevelStates state);
 

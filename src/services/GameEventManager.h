@@ -6,7 +6,7 @@ const char* levelStateName(LevelState state);
 
 // Reports level progress to the second analytics service. One copy lives for the process.
 class GameEventManager : public engine::Component {
-public:
+  public:
     static engine::Handle<GameEventManager> Instance;
 
     void onWake() override;

@@ -5,7 +5,7 @@ namespace velmora {
 
 // Saved states of the footballs; holds nothing itself, every call goes to GameConstants.
 class FootballData : public ICustomizationSavedData {
-public:
+  public:
     void SetData(int index, int val) override;
     int GetData(int index) override;
 };

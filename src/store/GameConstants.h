@@ -8,7 +8,7 @@ namespace velmora {
 // sees, and it lasts as long as the store keeps it. The key texts are what an installed game
 // already has on disk, so they never change.
 class GameConstants {
-public:
+  public:
     GameConstants() = delete;
 
     static inline const std::string levelNum = "currentLevel";

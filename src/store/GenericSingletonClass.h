@@ -14,7 +14,7 @@
 // `static std::string singletonName()`.
 template <class T>
 class GenericSingletonClass : public engine::Component {
-public:
+  public:
     // The live instance: the recorded one, else the first active T in the loaded scenes, else a
     // new object holding a new T.
     static T& Instance() {
@@ -39,10 +39,12 @@ public:
         instance_ = static_cast<T*>(this);
     }
 
-private:
+  private:
     static std::string objectName() {
-        if constexpr (requires { T::singletonName(); }) return T::singletonName();
-        else return velmora::simpleTypeName(typeid(T));
+        if constexpr (requires { T::singletonName(); })
+            return T::singletonName();
+        else
+            return velmora::simpleTypeName(typeid(T));
     }
 
     // A handle, so a destroyed instance reads as empty and the next read finds or creates again.

@@ -15,10 +15,11 @@ TEST(AnimatorControllerLoader, ReadsStatesClipsEventsAndTransitions) {
       "defaultState": "Shot",
       "transitions": [{"from": "Idle", "to": "Shot", "duration": 0.1, "conditions": [{"parameter": "kick", "is": "true"}]},
                       {"from": "any state", "to": "Idle", "conditions": [{"parameter": "turn", "is": "equals", "value": 0}]}]
-    })", "player.json");
+    })",
+                                                      "player.json");
     ASSERT_EQ(c->states().size(), 2u);
     EXPECT_EQ(c->defaultState(), 1);
-    EXPECT_TRUE(c->states()[0].loop);   // from the clip
+    EXPECT_TRUE(c->states()[0].loop);  // from the clip
     EXPECT_FALSE(c->states()[1].loop);
     EXPECT_FLOAT_EQ(c->states()[1].speed, 1.5f);
     const auto& events = c->clips()[1].events;

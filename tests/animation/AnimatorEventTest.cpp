@@ -10,11 +10,13 @@ namespace {
 std::string oneClip(const std::string& events, bool loop = true, const std::string& extraStates = "",
                     const std::string& transitions = "") {
     return R"({"parameters": [{"name": "go", "type": "bool"}],
-      "clips": [{"name": "c", "length": 1, "loop": )" + std::string(loop ? "true" : "false") +
-           R"(, "events": [)" + events + R"(]},
+      "clips": [{"name": "c", "length": 1, "loop": )" +
+           std::string(loop ? "true" : "false") + R"(, "events": [)" + events + R"(]},
                 {"name": "d", "length": 1, "loop": true, "events": [{"time": 0.1, "operation": "Say", "string": "d"}]}],
-      "states": [{"name": "C", "clip": "c"}, {"name": "D", "clip": "d"})" + extraStates + R"(],
-      "transitions": [)" + transitions + "]}";
+      "states": [{"name": "C", "clip": "c"}, {"name": "D", "clip": "d"})" +
+           extraStates + R"(],
+      "transitions": [)" +
+           transitions + "]}";
 }
 
 TEST(AnimatorEvents, FireOncePerLoopWithTheirArgumentOnEveryComponentThatHasTheOperation) {

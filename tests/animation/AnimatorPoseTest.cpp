@@ -57,7 +57,8 @@ TEST(AnimatorPose, KeysInterpolateAtKnownTimesAndHoldPastTheEnd) {
         float yaw;
         float handY;
     };
-    for (const Case& c : {Case{0.0, 0.0f, 0.0f}, Case{0.25, 22.5f, 0.5f}, Case{0.5, 45.0f, 1.0f}, Case{3.0, 90.0f, 2.0f}}) {
+    for (const Case& c :
+         {Case{0.0, 0.0f, 0.0f}, Case{0.25, 22.5f, 0.5f}, Case{0.5, 45.0f, 1.0f}, Case{3.0, 90.0f, 2.0f}}) {
         w.animator->play("Turn", c.time);
         const engine::Pose p = w.pose();
         EXPECT_NEAR(yawOf(p.rotation(w.bone("arm"))), c.yaw, 1e-3f) << c.time;
@@ -82,9 +83,9 @@ TEST(AnimatorPose, BlendTreesWeighClipsByTheirParameters) {
         float a, b;  // blend (1D) or vx, vy (2D)
         float yaw;
     };
-    for (const Case& c : {Case{"Line", 0.5f, 0, 45.0f}, Case{"Line", -3.0f, 0, 0.0f}, Case{"Line", 7.0f, 0, 90.0f},
-                          Case{"Shuffle", -1.0f, 0, -60.0f}, Case{"Shuffle", 1.0f, 0, 90.0f},
-                          Case{"Shuffle", 0.0f, 0, 0.0f}}) {
+    for (const Case& c :
+         {Case{"Line", 0.5f, 0, 45.0f}, Case{"Line", -3.0f, 0, 0.0f}, Case{"Line", 7.0f, 0, 90.0f},
+          Case{"Shuffle", -1.0f, 0, -60.0f}, Case{"Shuffle", 1.0f, 0, 90.0f}, Case{"Shuffle", 0.0f, 0, 0.0f}}) {
         w.animator->play(c.state);
         w.animator->setFloat("blend", c.a);
         w.animator->setFloat("vx", c.a);

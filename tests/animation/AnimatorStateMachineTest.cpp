@@ -9,10 +9,12 @@ namespace {
 // Two one-second states; the transition's JSON is spliced in.
 std::string twoStates(const std::string& parameters, const std::string& transition, bool loopA = false) {
     return R"({"parameters": [)" + parameters + R"(],
-      "clips": [{"name": "a", "length": 1, "loop": )" + (loopA ? "true" : "false") + R"(},
+      "clips": [{"name": "a", "length": 1, "loop": )" +
+           (loopA ? "true" : "false") + R"(},
                 {"name": "b", "length": 1, "loop": true}],
       "states": [{"name": "A", "clip": "a"}, {"name": "B", "clip": "b"}],
-      "transitions": [)" + transition + "]}";
+      "transitions": [)" +
+           transition + "]}";
 }
 
 TEST(AnimatorStateMachine, TriggerFiredTwiceIsConsumedByOneTransition) {
@@ -46,14 +48,14 @@ TEST(AnimatorStateMachine, ConditionsCompareParametersByKind) {
         bool moves;
     };
     const Case cases[] = {
-        {"bool", "true", "", 1, true},        {"bool", "true", "", 0, false},
-        {"bool", "false", "", 0, true},       {"bool", "false", "", 1, false},
+        {"bool", "true", "", 1, true},           {"bool", "true", "", 0, false},
+        {"bool", "false", "", 0, true},          {"bool", "false", "", 1, false},
         {"float", "greater", "0.5", 0.6f, true}, {"float", "greater", "0.5", 0.5f, false},
-        {"float", "less", "0.5", 0.4f, true},  {"float", "less", "0.5", 0.5f, false},
-        {"int", "equals", "2", 2, true},      {"int", "equals", "2", 3, false},
-        {"int", "notEqual", "2", 3, true},    {"int", "notEqual", "2", 2, false},
-        {"int", "greater", "2", 3, true},     {"int", "greater", "2", 2, false},
-        {"int", "less", "-1", -2, true},      {"int", "less", "-1", -1, false},
+        {"float", "less", "0.5", 0.4f, true},    {"float", "less", "0.5", 0.5f, false},
+        {"int", "equals", "2", 2, true},         {"int", "equals", "2", 3, false},
+        {"int", "notEqual", "2", 3, true},       {"int", "notEqual", "2", 2, false},
+        {"int", "greater", "2", 3, true},        {"int", "greater", "2", 2, false},
+        {"int", "less", "-1", -2, true},         {"int", "less", "-1", -1, false},
     };
     for (const Case& c : cases) {
         const std::string value = *c.value ? std::string(R"(, "value": )") + c.value : "";
@@ -62,18 +64,22 @@ TEST(AnimatorStateMachine, ConditionsCompareParametersByKind) {
                                   std::string(R"({"from": "A", "to": "B", "conditions": [{"parameter": "p", "is": ")") +
                                       c.is + "\"" + value + "}]}"));
         const std::string t = c.type;
-        if (t == "bool") w.animator->setBool("p", c.set != 0.0f);
-        else if (t == "float") w.animator->setFloat("p", c.set);
-        else w.animator->setInteger("p", static_cast<int>(c.set));
+        if (t == "bool")
+            w.animator->setBool("p", c.set != 0.0f);
+        else if (t == "float")
+            w.animator->setFloat("p", c.set);
+        else
+            w.animator->setInteger("p", static_cast<int>(c.set));
         w.world.frame();
         EXPECT_EQ(w.animator->currentStateName(), c.moves ? "B" : "A") << c.type << " " << c.is << " " << c.set;
     }
 }
 
 TEST(AnimatorStateMachine, ParametersStartAtTheirDefaults) {
-    AnimatedWorld w(twoStates(R"({"name": "f", "type": "float", "default": 2.5}, {"name": "i", "type": "int", "default": 4},
+    AnimatedWorld w(
+        twoStates(R"({"name": "f", "type": "float", "default": 2.5}, {"name": "i", "type": "int", "default": 4},
                                  {"name": "b", "type": "bool", "default": true})",
-                              ""));
+                  ""));
     EXPECT_FLOAT_EQ(w.animator->getFloat("f"), 2.5f);
     EXPECT_EQ(w.animator->getInteger("i"), 4);
     EXPECT_TRUE(w.animator->getBool("b"));
@@ -110,8 +116,9 @@ TEST(AnimatorStateMachine, LoopingExitTimeIsCheckedOncePerLoop) {
 }
 
 TEST(AnimatorStateMachine, CrossFadeFinishesAfterItsDuration) {
-    AnimatedWorld w(twoStates(R"({"name": "go", "type": "bool"})",
-                              R"({"from": "A", "to": "B", "duration": 0.5, "conditions": [{"parameter": "go", "is": "true"}]})"));
+    AnimatedWorld w(
+        twoStates(R"({"name": "go", "type": "bool"})",
+                  R"({"from": "A", "to": "B", "duration": 0.5, "conditions": [{"parameter": "go", "is": "true"}]})"));
     w.animator->setBool("go", true);
     w.world.frame();
     EXPECT_TRUE(w.animator->inTransition());
@@ -163,7 +170,8 @@ TEST(AnimatorStateMachine, DisplacementCurveAccumulatesAcrossLoops) {
     const auto c = engine::AnimatorControllerLoader::fromText(
         R"({"clips": [{"name": "step", "length": 1, "loop": true,
              "rootMotion": {"displacement": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [0, 0, 1]}]}}],
-            "states": [{"name": "S", "clip": "step"}]})", "t.json");
+            "states": [{"name": "S", "clip": "step"}]})",
+        "t.json");
     const engine::AnimationClip& clip = c->clips()[0];
     EXPECT_NEAR(clip.rootDelta(0.5, 2.25, true).z, 1.75f, 1e-5f);
     EXPECT_NEAR(clip.rootDelta(0.5, 2.25, false).z, 0.5f, 1e-5f);  // a clip that does not loop stops at its end

@@ -21,9 +21,10 @@ struct EventListener : engine::Component {
         entity().get<engine::Animator>()->setSpeed(0.0f);
     }
     const engine::OpTable* operations() const override {
-        static const engine::OpTable table = engine::OpTable::of<EventListener>(
-            {{"Ping", &EventListener::Ping}, {"Step", &EventListener::Step}, {"Say", &EventListener::Say},
-             {"Freeze", &EventListener::Freeze}});
+        static const engine::OpTable table = engine::OpTable::of<EventListener>({{"Ping", &EventListener::Ping},
+                                                                                 {"Step", &EventListener::Step},
+                                                                                 {"Say", &EventListener::Say},
+                                                                                 {"Freeze", &EventListener::Freeze}});
         return &table;
     }
 };
@@ -37,7 +38,8 @@ struct AnimatedWorld {
     explicit AnimatedWorld(const std::string& controllerJson) {
         world.runtime.addModule<engine::AnimationModule>();
         entity = &world.create("player");
-        animator = &entity->add<engine::Animator>(engine::AnimatorControllerLoader::fromText(controllerJson, "test.json"));
+        animator =
+            &entity->add<engine::Animator>(engine::AnimatorControllerLoader::fromText(controllerJson, "test.json"));
     }
     // Whole frames of 1/60 s covering `s` seconds.
     void seconds(double s) { world.frames(static_cast<int>(s * 60.0 + 0.5)); }

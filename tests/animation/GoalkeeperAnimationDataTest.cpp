@@ -26,9 +26,10 @@ struct KeeperEvents : engine::Component {
 
     const engine::OpTable* operations() const override {
         using E = KeeperEvents;
-        static const engine::OpTable table = engine::OpTable::of<E>(
-            {{"OnLeftDiveEnd", &E::OnLeftDiveEnd}, {"OnRightDiveEnd", &E::OnRightDiveEnd},
-             {"OnDownCatchDone", &E::OnDownCatchDone}, {"OnMidCatchDone", &E::OnMidCatchDone}});
+        static const engine::OpTable table = engine::OpTable::of<E>({{"OnLeftDiveEnd", &E::OnLeftDiveEnd},
+                                                                     {"OnRightDiveEnd", &E::OnRightDiveEnd},
+                                                                     {"OnDownCatchDone", &E::OnDownCatchDone},
+                                                                     {"OnMidCatchDone", &E::OnMidCatchDone}});
         return &table;
     }
 };
@@ -37,10 +38,16 @@ using Keeper = animation_test::ShippedPlayer<KeeperEvents>;
 
 TEST(GoalkeeperAnimation, DeclaresItsParametersAndOnlyItsEndEvents) {
     const auto c = engine::AnimatorControllerLoader::fromFile(animation_test::shippedAnimation("goalkeeper.json"));
-    animation_test::expectParameters(
-        *c, {{"velocityX", Kind::Float}, {"velocityY", Kind::Float}, {"idle", Kind::Bool}, {"leftdive", Kind::Bool},
-             {"leftdiveUp", Kind::Bool}, {"rightdive", Kind::Bool}, {"rightdiveUp", Kind::Bool},
-             {"downcatch", Kind::Bool}, {"midcatch", Kind::Bool}, {"sad", Kind::Trigger}});
+    animation_test::expectParameters(*c, {{"velocityX", Kind::Float},
+                                          {"velocityY", Kind::Float},
+                                          {"idle", Kind::Bool},
+                                          {"leftdive", Kind::Bool},
+                                          {"leftdiveUp", Kind::Bool},
+                                          {"rightdive", Kind::Bool},
+                                          {"rightdiveUp", Kind::Bool},
+                                          {"downcatch", Kind::Bool},
+                                          {"midcatch", Kind::Bool},
+                                          {"sad", Kind::Trigger}});
     std::map<std::string, int> events;
     for (const auto& clip : c->clips())
         for (const auto& e : clip.events) {

@@ -33,7 +33,8 @@ TEST(HumanoidRig, ShippedRigStandsAboutOnePointEightTallWithItsFeetOnTheGround) 
 }
 
 TEST(HumanoidRig, ErrorsNameTheFileTheFieldAndTheReason) {
-    const std::string hips = R"({"name": "Hips", "position": [0, 1, 0], "slot": "skin", "shape": {"type": "sphere", "radius": 0.1}})";
+    const std::string hips =
+        R"({"name": "Hips", "position": [0, 1, 0], "slot": "skin", "shape": {"type": "sphere", "radius": 0.1}})";
     auto rig = [&](const std::string& more) {
         return R"({"slots": ["skin", "shirt"], "bones": [)" + hips + more + "]}";
     };

@@ -54,15 +54,24 @@ struct FieldPlayerEvents : engine::Component {
 
     const engine::OpTable* operations() const override {
         using E = FieldPlayerEvents;
-        static const engine::OpTable table = engine::OpTable::of<E>({
-            {"ExitTrap", &E::ExitTrap}, {"WallJumpStart", &E::WallJumpStart}, {"WallJumpEnd", &E::WallJumpEnd},
-            {"OnShotEvent", &E::OnShotEvent}, {"ShootEndEvent", &E::ShootEndEvent},
-            {"HeadStartEvent", &E::HeadStartEvent}, {"HeadAnimationEvent", &E::HeadAnimationEvent},
-            {"FreezOnGard", &E::FreezOnGard}, {"RuningWithBallForce", &E::RuningWithBallForce}, {"Trun", &E::Trun},
-            {"ExitStandingHead", &E::ExitStandingHead}, {"StartSlide", &E::StartSlide},
-            {"OnExitWaving", &E::OnExitWaving}, {"ExitSlide", &E::ExitSlide},
-            {"ExitTackleFront", &E::ExitTackleFront}, {"EnterOverHead", &E::EnterOverHead},
-            {"ExitOverHead", &E::ExitOverHead}, {"ForceTurn", &E::ForceTurn}});
+        static const engine::OpTable table = engine::OpTable::of<E>({{"ExitTrap", &E::ExitTrap},
+                                                                     {"WallJumpStart", &E::WallJumpStart},
+                                                                     {"WallJumpEnd", &E::WallJumpEnd},
+                                                                     {"OnShotEvent", &E::OnShotEvent},
+                                                                     {"ShootEndEvent", &E::ShootEndEvent},
+                                                                     {"HeadStartEvent", &E::HeadStartEvent},
+                                                                     {"HeadAnimationEvent", &E::HeadAnimationEvent},
+                                                                     {"FreezOnGard", &E::FreezOnGard},
+                                                                     {"RuningWithBallForce", &E::RuningWithBallForce},
+                                                                     {"Trun", &E::Trun},
+                                                                     {"ExitStandingHead", &E::ExitStandingHead},
+                                                                     {"StartSlide", &E::StartSlide},
+                                                                     {"OnExitWaving", &E::OnExitWaving},
+                                                                     {"ExitSlide", &E::ExitSlide},
+                                                                     {"ExitTackleFront", &E::ExitTackleFront},
+                                                                     {"EnterOverHead", &E::EnterOverHead},
+                                                                     {"ExitOverHead", &E::ExitOverHead},
+                                                                     {"ForceTurn", &E::ForceTurn}});
         return &table;
     }
 
@@ -83,7 +92,7 @@ void expectClipEvents(const AnimatorController& c, const std::map<std::string, A
             ASSERT_NE(it, known.end()) << "clip " << clip.name << " calls unknown " << e.operation;
             const Arg kind = std::holds_alternative<int>(e.argument.value)           ? Arg::Int
                              : std::holds_alternative<std::string>(e.argument.value) ? Arg::Text
-                                                                                    : Arg::None;
+                                                                                     : Arg::None;
             EXPECT_EQ(kind, it->second) << clip.name << " " << e.operation;
             seen.insert(e.operation);
         }
@@ -96,28 +105,46 @@ std::shared_ptr<const AnimatorController> fieldPlayer() {
 }
 
 TEST(FieldPlayerAnimation, DeclaresEveryParameterWithItsKind) {
-    animation_test::expectParameters(*fieldPlayer(), {{"kick", Kind::Bool},          {"head", Kind::Bool},
-                                      {"gard", Kind::Bool},          {"playerwithball", Kind::Float},
-                                      {"runingpose", Kind::Bool},    {"stangingHead", Kind::Bool},
-                                      {"sliding", Kind::Bool},       {"tacklefront", Kind::Bool},
-                                      {"overHead", Kind::Bool},      {"walljump", Kind::Bool},
-                                      {"balltrap", Kind::Bool},      {"waving", Kind::Bool},
-                                      {"celebrate", Kind::Trigger},  {"sad", Kind::Trigger},
-                                      {"Speed", Kind::Float},        {"turn", Kind::Int},
-                                      {"turn135", Kind::Int},        {"turn180", Kind::Int}});
+    animation_test::expectParameters(*fieldPlayer(), {{"kick", Kind::Bool},
+                                                      {"head", Kind::Bool},
+                                                      {"gard", Kind::Bool},
+                                                      {"playerwithball", Kind::Float},
+                                                      {"runingpose", Kind::Bool},
+                                                      {"stangingHead", Kind::Bool},
+                                                      {"sliding", Kind::Bool},
+                                                      {"tacklefront", Kind::Bool},
+                                                      {"overHead", Kind::Bool},
+                                                      {"walljump", Kind::Bool},
+                                                      {"balltrap", Kind::Bool},
+                                                      {"waving", Kind::Bool},
+                                                      {"celebrate", Kind::Trigger},
+                                                      {"sad", Kind::Trigger},
+                                                      {"Speed", Kind::Float},
+                                                      {"turn", Kind::Int},
+                                                      {"turn135", Kind::Int},
+                                                      {"turn180", Kind::Int}});
 }
 
 TEST(FieldPlayerAnimation, ClipEventsAreTheKnownOperationsWithTheirArguments) {
     const auto c = fieldPlayer();
-    expectClipEvents(*c, {{"ExitTrap", Arg::None},         {"WallJumpStart", Arg::None},
-                          {"WallJumpEnd", Arg::None},      {"OnShotEvent", Arg::None},
-                          {"ShootEndEvent", Arg::None},    {"HeadStartEvent", Arg::None},
-                          {"HeadAnimationEvent", Arg::None}, {"FreezOnGard", Arg::None},
-                          {"RuningWithBallForce", Arg::Int}, {"Trun", Arg::Text},
-                          {"ExitStandingHead", Arg::None}, {"StartSlide", Arg::None},
-                          {"OnExitWaving", Arg::None},     {"ExitSlide", Arg::None},
-                          {"ExitTackleFront", Arg::None},  {"EnterOverHead", Arg::None},
-                          {"ExitOverHead", Arg::None},     {"ForceTurn", Arg::None}});
+    expectClipEvents(*c, {{"ExitTrap", Arg::None},
+                          {"WallJumpStart", Arg::None},
+                          {"WallJumpEnd", Arg::None},
+                          {"OnShotEvent", Arg::None},
+                          {"ShootEndEvent", Arg::None},
+                          {"HeadStartEvent", Arg::None},
+                          {"HeadAnimationEvent", Arg::None},
+                          {"FreezOnGard", Arg::None},
+                          {"RuningWithBallForce", Arg::Int},
+                          {"Trun", Arg::Text},
+                          {"ExitStandingHead", Arg::None},
+                          {"StartSlide", Arg::None},
+                          {"OnExitWaving", Arg::None},
+                          {"ExitSlide", Arg::None},
+                          {"ExitTackleFront", Arg::None},
+                          {"EnterOverHead", Arg::None},
+                          {"ExitOverHead", Arg::None},
+                          {"ForceTurn", Arg::None}});
     // Trun resets the int parameter it names, so it must name one.
     for (const auto& clip : c->clips())
         for (const auto& e : clip.events)
@@ -149,7 +176,7 @@ TEST(FieldPlayerAnimation, SpeedRunsAndStopsAndTheBallAtTheFeetDribbles) {
     p.listener->calls.clear();
     p.seconds(1.5);  // two whole strides of 0.75 s: one push per foot each
     EXPECT_EQ(p.listener->calls, (std::vector<std::string>{"RuningWithBallForce:1", "RuningWithBallForce:-1",
-                                                            "RuningWithBallForce:1", "RuningWithBallForce:-1"}))
+                                                           "RuningWithBallForce:1", "RuningWithBallForce:-1"}))
         << "pushes began out of phase or went missing";
 
     p.animator->setFloat("playerwithball", 0.0f);

@@ -18,8 +18,9 @@ inline std::filesystem::path shippedAnimation(const std::string& file) {
     return std::filesystem::path(VELMORA_ASSETS_DIR) / "animation" / file;
 }
 
-inline void expectParameters(const engine::AnimatorController& c,
-                             const std::vector<std::pair<std::string, engine::AnimatorController::ParameterKind>>& expected) {
+inline void expectParameters(
+    const engine::AnimatorController& c,
+    const std::vector<std::pair<std::string, engine::AnimatorController::ParameterKind>>& expected) {
     for (const auto& [name, kind] : expected) {
         const int i = c.parameterIndex(name);
         ASSERT_GE(i, 0) << name;
@@ -68,7 +69,8 @@ struct ShippedPlayer {
         std::vector<std::string> seen{animator->currentStateName()};
         seconds(s, [&] {
             if (animator->speed() == 0.0f) animator->setSpeed(1.0f);
-            const std::string& now = animator->inTransition() ? animator->nextStateName() : animator->currentStateName();
+            const std::string& now =
+                animator->inTransition() ? animator->nextStateName() : animator->currentStateName();
             if (now != seen.back()) seen.push_back(now);
         });
         return seen;

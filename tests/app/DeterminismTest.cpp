@@ -25,8 +25,8 @@ std::string shotScript() {
     testing_support::ScenarioWorld world(0);
     const glm::vec2 from = world.screenOf(kTouch), to = world.screenOf(kGoalMouth);
     std::ostringstream out;
-    out << R"({"swipes": [{"t": 0.15, "duration": 0.35, "points": [[)" << from.x << ", " << from.y << "], ["
-        << to.x << ", " << to.y << "]]}]}";
+    out << R"({"swipes": [{"t": 0.15, "duration": 0.35, "points": [[)" << from.x << ", " << from.y << "], [" << to.x
+        << ", " << to.y << "]]}]}";
     return out.str();
 }
 
@@ -34,15 +34,15 @@ std::string shotScript() {
 std::string tracedRun(const std::filesystem::path& script, const std::string& seed) {
     TempFolder data;
     const auto trace = data.path() / "trace.jsonl";
-    const auto r = runVelmora({"--headless", "--seed", seed, "--level", "0", "--scene", "MainMenu", "--seconds", "9",
-                               "--input", script.string(), "--trace", trace.string(), "--data-dir",
-                               data.path().string()});
+    const auto r =
+        runVelmora({"--headless", "--seed", seed, "--level", "0", "--scene", "MainMenu", "--seconds", "9", "--input",
+                    script.string(), "--trace", trace.string(), "--data-dir", data.path().string()});
     EXPECT_EQ(r.status, 0) << r.err;
     return readFile(trace);
 }
 
 class Determinism : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { std::ofstream(script_) << shotScript(); }
 
     TempFolder folder_;
@@ -52,8 +52,7 @@ protected:
 TEST_F(Determinism, TheSameSeedAndInputGiveTheSameTraceByteForByte) {
     const std::string first = tracedRun(script_, "7");
     const std::string second = tracedRun(script_, "7");
-    EXPECT_NE(first.find("\"event\":\"Onpassed\""), std::string::npos) << "the scripted shot did not score:\n"
-                                                                       << first;
+    EXPECT_NE(first.find("\"event\":\"Onpassed\""), std::string::npos) << "the scripted shot did not score:\n" << first;
     EXPECT_EQ(first, second);
 }
 

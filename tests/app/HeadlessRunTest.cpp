@@ -57,15 +57,16 @@ TEST(HeadlessRun, StartsInTheNamedSceneAndTracesToAFile) {
                                trace.string(), "--data-dir", data.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(scenesLoaded(parseTrace(app_tests::splitLines(app_tests::readFile(trace)))), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(scenesLoaded(parseTrace(app_tests::splitLines(app_tests::readFile(trace)))),
+              (std::vector<std::string>{"MainMenu"}));
 }
 
 TEST(HeadlessRun, BadInputScriptStopsWithTheFieldNamed) {
     TempFolder data;
     const auto script = data.path() / "input.json";
     std::ofstream(script) << R"({"swipes": [{"t": 1, "points": [[0, 0]], "duration": 0.3}]})";
-    const auto r = runVelmora({"--headless", "--seconds", "1", "--input", script.string(), "--data-dir",
-                               data.path().string()});
+    const auto r =
+        runVelmora({"--headless", "--seconds", "1", "--input", script.string(), "--data-dir", data.path().string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("input.json: swipes[0].points:"), std::string::npos) << r.err;
 }

@@ -99,8 +99,6 @@ TEST(InputScript, BadFilesNameFileAndField) {
     }
 }
 
-TEST(InputScript, MissingFileIsAnAssetError) {
-    EXPECT_THROW(InputScript::load("/nonexistent/input.json"), AssetError);
-}
+TEST(InputScript, MissingFileIsAnAssetError) { EXPECT_THROW(InputScript::load("/nonexistent/input.json"), AssetError); }
 
 }  // namespace

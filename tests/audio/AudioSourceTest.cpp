@@ -25,7 +25,7 @@ std::shared_ptr<const AudioClip> tone(const std::string& name, double seconds) {
 }
 
 class Audio : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     AudioModule& audio = world.runtime.addModule<AudioModule>();
     AudioSource& speaker = world.create("speaker").add<AudioSource>();
@@ -119,11 +119,11 @@ TEST(AudioWithoutModule, SourcesStillKeepTheirState) {
 
 // Sets an environment variable for one test.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) { setenv(name, value, 1); }
     ~ScopedEnv() { unsetenv(name_); }
 
-private:
+  private:
     const char* name_;
 };
 

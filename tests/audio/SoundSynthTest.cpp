@@ -25,9 +25,9 @@ struct Expected {
 
 // Ball contacts and UI are short; stings around a second; crowd reactions last a few seconds.
 const Expected kSounds[] = {
-    {"kick", 0.15, 0.4},    {"reception", 0.1, 0.3}, {"groundHit", 0.15, 0.5}, {"click", 0.02, 0.1},
-    {"coin", 0.3, 0.7},     {"whistle", 0.4, 1.2},   {"goal", 0.8, 2.0},       {"fail", 0.7, 2.0},
-    {"cheer", 2.0, 4.5},    {"groan", 1.5, 3.5},     {"ambience", 4.0, 12.0},
+    {"kick", 0.15, 0.4}, {"reception", 0.1, 0.3}, {"groundHit", 0.15, 0.5}, {"click", 0.02, 0.1},
+    {"coin", 0.3, 0.7},  {"whistle", 0.4, 1.2},   {"goal", 0.8, 2.0},       {"fail", 0.7, 2.0},
+    {"cheer", 2.0, 4.5}, {"groan", 1.5, 3.5},     {"ambience", 4.0, 12.0},
 };
 
 TEST(SoundSynth, EverySoundHasItsLengthIsAudibleAndNeverClips) {

@@ -14,7 +14,7 @@ using engine::VirtualCamera;
 namespace {
 
 class CameraBrainTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::Entity& main = world.create("Main Camera");
     engine::Camera& camera = main.add<engine::Camera>();
@@ -55,7 +55,8 @@ TEST_F(CameraBrainTest, BlendsPositionRotationAndFieldOfViewWithEaseInOut) {
     auto& b = virtualAt("b", {10, 0, 0}, 20, 80.0f);
     b.transform().setEulerAngles({0, 90, 0});
     std::vector<std::pair<VirtualCamera*, VirtualCamera*>> changes;
-    brain.activeCameraChanged.add(this, [&](VirtualCamera* now, VirtualCamera* before) { changes.emplace_back(now, before); });
+    brain.activeCameraChanged.add(
+        this, [&](VirtualCamera* now, VirtualCamera* before) { changes.emplace_back(now, before); });
     world.frame();  // the switch: still showing a
     EXPECT_EQ(changes, (std::vector<std::pair<VirtualCamera*, VirtualCamera*>>{{&b, &a}}));
     EXPECT_NEAR(shown().x, 0.0f, 1e-5f);

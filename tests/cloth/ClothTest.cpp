@@ -23,7 +23,7 @@ struct Slide : engine::Component {
 };
 
 class ClothTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     ClothModule& module = world.runtime.addModule<ClothModule>();
 

@@ -7,9 +7,14 @@ TEST(Application, OnlyWebAddressesAreOpened) {
         const char* url;
         bool web;
     } cases[] = {
-        {"https://example.org/rate", true}, {"HTTP://example.org", true},   {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},     {"-h", false},                  {"https://x.org/\n--help", false},
-        {"market://details?id=x", false},   {"", false},
+        {"https://example.org/rate", true},
+        {"HTTP://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"-h", false},
+        {"https://x.org/\n--help", false},
+        {"market://details?id=x", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::Application::isWebUrl(c.url), c.web) << c.url;
     engine::Application app;

@@ -20,7 +20,7 @@ struct Listener {
 };
 
 class Events : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_heard.clear(); }
 };
 

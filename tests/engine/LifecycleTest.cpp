@@ -27,7 +27,7 @@ struct Recorder : Component {
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     testing_support::TestWorld world;
 };

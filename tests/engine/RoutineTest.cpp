@@ -48,7 +48,7 @@ struct Timer : Component {
 };
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     Entity& entity = world.create("timer");
     Timer& timer = entity.add<Timer>();
@@ -161,7 +161,8 @@ struct Caller : Component {
     void ping() { calls.push_back("ping@" + std::to_string(runtime().time().time)); }
     void pong() { calls.push_back("pong"); }
     const engine::OpTable* operations() const override {
-        static const engine::OpTable table = engine::OpTable::of<Caller>({{"ping", &Caller::ping}, {"pong", &Caller::pong}});
+        static const engine::OpTable table =
+            engine::OpTable::of<Caller>({{"ping", &Caller::ping}, {"pong", &Caller::pong}});
         return &table;
     }
 };

@@ -18,7 +18,7 @@ using engine::SqliteSettingsStore;
 namespace {
 
 class SqliteStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::path(::testing::TempDir()) /

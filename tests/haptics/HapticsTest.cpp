@@ -8,14 +8,14 @@ using engine::Haptics;
 namespace {
 
 class HapticsTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     Haptics& haptics = world.runtime.addModule<Haptics>();
 };
 
 TEST_F(HapticsTest, EveryPresetPlaysAndLogsWithoutADevice) {
     EXPECT_FALSE(haptics.openDevice());  // the haptic subsystem never runs in tests
-    const std::vector<std::string> presets{"Selection",   "Success",      "Warning",     "Failure",   "LightImpact",
+    const std::vector<std::string> presets{"Selection",    "Success",     "Warning",     "Failure",   "LightImpact",
                                            "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact"};
     for (const auto& name : presets) {
         SCOPED_TRACE(name);

@@ -55,7 +55,7 @@ TEST_P(StoredSolutionTest, StoredInputWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, StoredSolutionTest, testing::Range(0, kLevelCount),
-                         [](const testing::TestParamInfo<int>& info) { return caseName(info.param); });
+                         [](const testing::TestParamInfo<int>& p) { return caseName(p.param); });
 
 TEST(ShippedLevels, AllFortyLoadWithDistinctNames) {
     std::vector<LevelLayout> levels;

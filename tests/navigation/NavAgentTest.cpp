@@ -15,10 +15,12 @@ namespace {
 // A pitch-sized plane in the level frame: x from -100 to 0, z from -60 to 10.
 NavBuildInput pitch() { return NavBuildInput::rectangle({-100.0f, -60.0f}, {0.0f, 10.0f}); }
 
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 class NavAgentTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     NavigationModule& nav = world.runtime.addModule<NavigationModule>();
 
@@ -289,9 +291,7 @@ TEST_F(NavAgentTest, BadBuildInputFailsWithAReasonAndLeavesNoMesh) {
 }
 
 TEST_F(NavAgentTest, SceneUnloadDropsTheMeshAndItsAgents) {
-    world.runtime.addScene("pitch", [](engine::Runtime& rt) {
-        rt.create("runner").add<NavAgent>();
-    });
+    world.runtime.addScene("pitch", [](engine::Runtime& rt) { rt.create("runner").add<NavAgent>(); });
     world.runtime.loadScene("pitch");
     world.frame();
     ASSERT_TRUE(nav.bake(pitch()));

@@ -27,15 +27,9 @@ struct Recorder : Component {
         g_events.push_back(entity().tag() + " enter " + c.tag());
         last = c;
     }
-    void onCollisionExit(const Collision& c) override {
-        g_events.push_back(entity().tag() + " exit " + c.tag());
-    }
-    void onTriggerEnter(Collider& other) override {
-        g_events.push_back(entity().tag() + " tenter " + other.tag());
-    }
-    void onTriggerExit(Collider& other) override {
-        g_events.push_back(entity().tag() + " texit " + other.tag());
-    }
+    void onCollisionExit(const Collision& c) override { g_events.push_back(entity().tag() + " exit " + c.tag()); }
+    void onTriggerEnter(Collider& other) override { g_events.push_back(entity().tag() + " tenter " + other.tag()); }
+    void onTriggerExit(Collider& other) override { g_events.push_back(entity().tag() + " texit " + other.tag()); }
 };
 
 using Events = std::vector<std::string>;

@@ -26,9 +26,8 @@ TEST(ContinuousCollision, FastBallDoesNotTunnelThroughThinColliders) {
         bool continuous;
         bool stops;
     };
-    for (const Case c :
-         {Case{"player capsule", true, 0.05f, true, true}, Case{"goal post", false, 0.06f, true, true},
-          Case{"post without sweep", false, 0.06f, false, false}}) {
+    for (const Case c : {Case{"player capsule", true, 0.05f, true, true}, Case{"goal post", false, 0.06f, true, true},
+                         Case{"post without sweep", false, 0.06f, false, false}}) {
         SCOPED_TRACE(c.name);
         PhysicsTestWorld world;
         Entity& obstacle = world.create("obstacle");

@@ -69,33 +69,65 @@ TEST_P(MeshShapeTest, IsWellFormedWoundOutwardsAndSizedAsAsked) {
 }
 
 const Case kCases[] = {
-    {"Plane", [] { return MeshBuilder::plane({4, 2}, {3, 2}); }, {-2, 0, -1}, {2, 0, 1}, false},
-    {"Quad", [] { return MeshBuilder::quad({2, 1}); }, {-1, -0.5f, 0}, {1, 0.5f, 0}, false},
-    {"Box", [] { return MeshBuilder::box({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}, true},
+    {"Plane",
+     [] {
+         return MeshBuilder::plane({4, 2}, {3, 2});
+     },
+     {-2, 0, -1},
+     {2, 0, 1},
+     false},
+    {"Quad",
+     [] {
+         return MeshBuilder::quad({2, 1});
+     },
+     {-1, -0.5f, 0},
+     {1, 0.5f, 0},
+     false},
+    {"Box",
+     [] {
+         return MeshBuilder::box({2, 4, 6});
+     },
+     {-1, -2, -3},
+     {1, 2, 3},
+     true},
     {"Sphere", [] { return MeshBuilder::sphere(0.5f, 16, 8); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true},
     {"Capsule", [] { return MeshBuilder::capsule(0.3f, 2.0f); }, {-0.3f, -1, -0.3f}, {0.3f, 1, 0.3f}, true},
     {"CapsuleShorterThanItsCaps", [] { return MeshBuilder::capsule(0.5f, 0.4f); }, glm::vec3(-0.5f), glm::vec3(0.5f),
      true},
     {"Cylinder", [] { return MeshBuilder::cylinder(1.0f, 3.0f, 12); }, {-1, -1.5f, -1}, {1, 1.5f, 1}, true},
-    {"Grid", [] { return MeshBuilder::grid({4, 3}, {2, 3}); }, {-1, -1.5f, 0}, {1, 1.5f, 0}, false},
+    {"Grid",
+     [] {
+         return MeshBuilder::grid({4, 3}, {2, 3});
+     },
+     {-1, -1.5f, 0},
+     {1, 1.5f, 0},
+     false},
     {"MirroredSphere",
      [] {
          auto m = std::make_shared<Mesh>();
          MeshBuilder::append(*m, *MeshBuilder::sphere(1.0f, 12, 6), glm::scale(glm::mat4(1.0f), {-1, 2, 1}));
          return m;
      },
-     {-1, -2, -1}, {1, 2, 1}, true},
+     {-1, -2, -1},
+     {1, 2, 1},
+     true},
     {"Ball", [] { return SportMeshes::ball(0.11f); }, glm::vec3(-0.11f), glm::vec3(0.11f), true},
     {"Head", [] { return SportMeshes::head(0.12f); }, glm::vec3(-0.12f), glm::vec3(0.12f), true},
     {"Torso", [] { return SportMeshes::torso(0.4f, 0.6f, 0.2f); }, {-0.2f, -0.3f, -0.1f}, {0.2f, 0.3f, 0.1f}, true},
-    {"LimbHangsFromItsJoint", [] { return SportMeshes::limb(0.8f, 0.06f); }, {-0.06f, -0.8f, -0.06f},
-     {0.06f, 0.0f, 0.06f}, true},
-    {"GoalFrame", [] { return SportMeshes::goalFrame(7.32f, 2.44f, 0.06f); }, {-3.78f, 0.0f, -0.06f},
-     {3.78f, 2.56f, 0.06f}, false},
+    {"LimbHangsFromItsJoint",
+     [] { return SportMeshes::limb(0.8f, 0.06f); },
+     {-0.06f, -0.8f, -0.06f},
+     {0.06f, 0.0f, 0.06f},
+     true},
+    {"GoalFrame",
+     [] { return SportMeshes::goalFrame(7.32f, 2.44f, 0.06f); },
+     {-3.78f, 0.0f, -0.06f},
+     {3.78f, 2.56f, 0.06f},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Builders, MeshShapeTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MeshBuilderTest, GridVerticesRunRowByRowFromTheBottomLeft) {
     const auto grid = MeshBuilder::grid({4, 2}, {8, 4});

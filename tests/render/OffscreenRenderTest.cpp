@@ -15,7 +15,7 @@ struct Rgb {
 };
 
 class OffscreenRenderTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr glm::ivec2 kSize{320, 240};
 
     void SetUp() override {
@@ -29,8 +29,8 @@ protected:
         const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + static_cast<std::size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
-    Rgb atWorld(const render_test::Scene& s, glm::vec3 world) const {
-        return at(glm::vec2(s.camera->worldToScreenPoint(world, kSize)));
+    Rgb atWorld(const render_test::Scene& s, glm::vec3 point) const {
+        return at(glm::vec2(s.camera->worldToScreenPoint(point, kSize)));
     }
     void present() {
         display->present(world.runtime);
@@ -96,7 +96,8 @@ TEST_F(OffscreenRenderTest, PngRowsRunTopToBottom) {
     render_test::CornerPanel panel;
     display->addOverlay(&panel);
     present();
-    const auto path = std::filesystem::temp_directory_path() / ("velmora-render-" + std::to_string(::getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("velmora-render-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(display->writePng(path.string()));
     int w = 0, h = 0, n = 0;
     stbi_uc* png = stbi_load(path.string().c_str(), &w, &h, &n, 4);

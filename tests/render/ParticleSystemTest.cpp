@@ -7,7 +7,7 @@
 namespace {
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     ParticleSystemTest() {
         world.runtime.addModule<engine::ParticleModule>();
         fx = &world.create("Fx").add<engine::ParticleSystem>();

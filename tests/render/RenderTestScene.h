@@ -68,7 +68,7 @@ struct Scene {
 
 // Fills a solid rectangle in the top-left corner of the screen.
 class CornerPanel : public engine::OverlayPass {
-public:
+  public:
     static constexpr ImU32 kColor = IM_COL32(250, 200, 20, 255);
     static constexpr float kSize = 40.0f;
     void draw(engine::Runtime&, glm::ivec2) override {

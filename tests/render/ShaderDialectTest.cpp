@@ -33,8 +33,8 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
 
 INSTANTIATE_TEST_SUITE_P(Dialects, ShaderDialectTest,
                          ::testing::Values(engine::EglContext::Api::DesktopCore33, engine::EglContext::Api::Es30),
-                         [](const auto& info) {
-                             return info.param == engine::EglContext::Api::Es30 ? "Gles300" : "Desktop330";
+                         [](const auto& p) {
+                             return p.param == engine::EglContext::Api::Es30 ? "Gles300" : "Desktop330";
                          });
 
 TEST(ShaderProgramTest, ABrokenShaderReportsItsStageAndLeavesNoProgram) {

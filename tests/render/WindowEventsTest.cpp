@@ -32,7 +32,7 @@ SDL_Event windowEvent(Uint8 what) {
 }
 
 class WindowEventsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { events.setPixelSize({400, 300}, {800, 600}); }  // a 2× high-DPI screen
     bool feed(const SDL_Event& e) { return events.handle(e, world.runtime); }
 

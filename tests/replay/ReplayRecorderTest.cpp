@@ -14,7 +14,7 @@ struct Mover : engine::Component {
 };
 
 class ReplayTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     ReplayRecorder& recorder = world.runtime.addModule<ReplayRecorder>(world.runtime);
     engine::Entity& ball = world.create("ball");

@@ -2,8 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ball/BallController.h"
-#include "scenes/level/PitchGeometry.h"
 #include "scenarios/ScenarioWorld.h"
+#include "scenes/level/PitchGeometry.h"
 
 using testing_support::ScenarioWorld;
 using testing_support::traceLines;

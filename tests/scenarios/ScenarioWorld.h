@@ -17,7 +17,7 @@ namespace testing_support {
 
 // The game scene run headless on the reference screen, with swipes aimed at world points.
 class ScenarioWorld : public TestWorld {
-public:
+  public:
     static constexpr glm::ivec2 kScreen{1080, 1920};
 
     explicit ScenarioWorld(int level) {

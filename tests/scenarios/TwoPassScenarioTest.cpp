@@ -47,7 +47,7 @@ TEST(TwoPassScenario, PassesToMatesWhoTakePositionThenScore) {
       {"t": 0.45, "duration": 0.35, "points": [[369.5, 1593.9], [439.5, 1055.2], [509.5, 516.4]]},
       {"t": 6.2667, "duration": 0.35, "points": [[369.5, 1593.9], [332.9, 1160.5], [296.2, 727.0]]},
       {"t": 12.1667, "duration": 0.35, "points": [[369.5, 1593.9], [525.9, 1087.5], [682.2, 581.1]]}]})",
-                                                                "two-passes"));
+                                                               "two-passes"));
     world.seconds(20.0);
     const auto& trace = world.runtime.trace();
     const auto kicks = traceLines(trace, "kickEvent");

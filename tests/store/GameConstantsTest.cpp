@@ -15,7 +15,7 @@ using velmora::GameConstants;
 namespace {
 
 class PlayerData : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::SettingsStore& store() { return world.runtime.settings(); }
 };

@@ -9,8 +9,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/players/AnimatorController.h"
 #include "game/ball/BallController.h"
+#include "game/players/AnimatorController.h"
 #include "game/players/MatePlayer.h"
 #include "game/players/PlayerManager.h"
 #include "support/TestWorld.h"
@@ -34,7 +34,8 @@ inline std::shared_ptr<const engine::AnimatorController> playerController() {
         {"name": "turn", "type": "int"}, {"name": "turn135", "type": "int"}, {"name": "turn180", "type": "int"}],
       "clips": [{"name": "idle", "length": 1, "loop": true}],
       "states": [{"name": "Idle", "clip": "idle"}]
-    })", "player-test.json");
+    })",
+                                                                     "player-test.json");
     return c;
 }
 

@@ -7,7 +7,7 @@ namespace testing_support {
 // A runtime for one test: fixed 1/60 s frames, an in-memory settings store (the runtime's
 // default), an in-memory trace and a log capture.
 class TestWorld {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     TestWorld() { runtime.trace().keepInMemory(true); }

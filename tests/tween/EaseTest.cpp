@@ -12,9 +12,9 @@ TEST(Eases, KnownPointsAndExactEnds) {
         float t, expected;
     };
     const Point points[] = {
-        {"Linear", 0.5f, 0.5f},        {"OutQuad", 0.5f, 0.75f},       {"InOutSine", 0.5f, 0.5f},
+        {"Linear", 0.5f, 0.5f},         {"OutQuad", 0.5f, 0.75f},       {"InOutSine", 0.5f, 0.5f},
         {"InOutSine", 0.25f, 0.14645f}, {"OutBounce", 0.5f, 0.765625f}, {"OutBounce", 0.2f, 0.3025f},
-        {"OutBack", 0.5f, 1.0877f},    {"OutElastic", 0.5f, 1.0156f},  {"InOutElastic", 0.5f, 0.5f},
+        {"OutBack", 0.5f, 1.0877f},     {"OutElastic", 0.5f, 1.0156f},  {"InOutElastic", 0.5f, 0.5f},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(p.t));

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class Tweening : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     TweenModule& tweens = world.runtime.addModule<TweenModule>();
     Entity& canvas = world.create("canvas");
@@ -188,7 +188,8 @@ TEST_F(Tweening, DestroyedTargetEndsQuietly) {
     RectTransform& coin = uiElement("coin");
     Image& img = coin.entity().add<Image>();
     Tweens::fade(img, 0.0f, 1.0).onComplete(record("fade"));
-    Tweens::counter(world.runtime, 0, 100, 1.0, [this](int) { calls.push_back("count"); }, &img)
+    Tweens::counter(
+        world.runtime, 0, 100, 1.0, [this](int) { calls.push_back("count"); }, &img)
         .onComplete(record("counter"));
     Sequence& s = Tweens::sequence(world.runtime);
     s.append(Tweens::scale(coin.entity(), 1.0f, 0.5)).append(Tweens::move(world.create("x"), {1, 1, 1}, 0.5));
@@ -222,7 +223,8 @@ TEST_F(Tweening, CountersReportEachChangeAndEndOnTheExactInteger) {
         int from, to;
         double duration, delay;
     };
-    const Run runs[] = {{154, 0, 1.5, 0.5}, {1000, 1154, 1.2, 0.5}, {0, 25, 2.0, 0.0}, {75, 100, 2.0, 0.0}, {7, 7, 1.0, 0.0}};
+    const Run runs[] = {
+        {154, 0, 1.5, 0.5}, {1000, 1154, 1.2, 0.5}, {0, 25, 2.0, 0.0}, {75, 100, 2.0, 0.0}, {7, 7, 1.0, 0.0}};
     for (const Run& r : runs) {
         SCOPED_TRACE(std::to_string(r.from) + " to " + std::to_string(r.to));
         std::vector<int> seen;

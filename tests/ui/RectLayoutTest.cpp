@@ -15,7 +15,7 @@ void expectNear(glm::vec2 actual, glm::vec2 expected) {
 }
 
 class RectLayout : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::Entity& canvas = world.create("canvas");
     RectTransform& add(const std::string& name, engine::Entity* parent = nullptr) {
@@ -40,11 +40,27 @@ TEST_F(RectLayout, AnchorsAndPivotOnReferenceAndOtherScreens) {
         // Stretched with 50-unit margins left and right, 100 tall at the bottom.
         {"stretch", {1080, 1920}, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-100, 100}, {50, 1820}, {1030, 1920}},
         // Half-size screen: everything halves.
-        {"half screen", {540, 960}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 100}, {270, 455}, {370, 505}},
+        {"half screen",
+         {540, 960},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 0},
+         {200, 100},
+         {270, 455},
+         {370, 505}},
         // Wider phone (1080×2400): the width fits, the extra height goes to the canvas, top anchors follow the top.
         {"tall phone top", {1080, 2400}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 100}, {440, 0}, {640, 100}},
         // Landscape window: the height fits (scale 0.5625), the canvas widens; centre stays centred.
-        {"landscape", {1920, 1080}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920}, {656.25f, 0}, {1263.75f, 1080}},
+        {"landscape",
+         {1920, 1080},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {1080, 1920},
+         {656.25f, 0},
+         {1263.75f, 1080}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,7 +78,8 @@ TEST(Sprites, BadDescriptionsNameTheField) {
 
 TEST(RichTextSpans, ColourTagsSplitTheTextAndOtherTagsVanish) {
     const glm::vec4 base(1, 1, 1, 0.5f);
-    const auto spans = RichText::parse("GET <color=#ff0000>5X</color> <b>now</b> <color=red>a<color=#00ff00>b</color>c</color>", base);
+    const auto spans =
+        RichText::parse("GET <color=#ff0000>5X</color> <b>now</b> <color=red>a<color=#00ff00>b</color>c</color>", base);
     ASSERT_EQ(spans.size(), 6u);
     EXPECT_EQ(spans[0].text, "GET ");
     EXPECT_EQ(spans[0].color, base);

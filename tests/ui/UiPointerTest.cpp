@@ -27,7 +27,7 @@ struct ClickTarget : Component {
 };
 
 class UiPointer : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     UiModule& ui = world.runtime.addModule<UiModule>();
 

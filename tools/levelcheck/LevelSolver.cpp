@@ -110,8 +110,8 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
         if (p->entity().tag() != "Player" || p->playerTookPosition) continue;
         const glm::vec3 at3 = p->transform().position();
         const float nearer = goalDistance(at3) * 0.01f;
-        const glm::vec3 towardGoal = KickRules::safeNormalize(glm::vec3(pitch::kGoalPoint.x - at3.x, 0.0f,
-                                                                        pitch::kGoalPoint.z - at3.z));
+        const glm::vec3 towardGoal =
+            KickRules::safeNormalize(glm::vec3(pitch::kGoalPoint.x - at3.x, 0.0f, pitch::kGoalPoint.z - at3.z));
         const glm::vec3 across(-towardGoal.z, 0.0f, towardGoal.x);
         const glm::vec3 targets[] = {at3 + glm::vec3(0.0f, 1.0f, 0.0f), at3, at3 + towardGoal * 2.0f,
                                      at3 + across * 2.0f, at3 - across * 2.0f};
@@ -125,7 +125,8 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
             rank += 0.2f;
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
     return out;
 }
 
@@ -204,9 +205,10 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
                 if (perMate[reached.kicker]++ < kNodesPerMate) next.push_back(std::move(reached));
             }
             if (std::getenv("LEVELCHECK_VERBOSE"))
-                std::fprintf(stderr, "kick %d from %s (%.1f from goal): %zu options, %d failed, %d new kicker, %d stalled\n",
-                             kick + 1, node.kicker.empty() ? "start" : node.kicker.c_str(), fromGoal,
-                             options.size(), outcomes[1], outcomes[2], outcomes[3]);
+                std::fprintf(stderr,
+                             "kick %d from %s (%.1f from goal): %zu options, %d failed, %d new kicker, %d stalled\n",
+                             kick + 1, node.kicker.empty() ? "start" : node.kicker.c_str(), fromGoal, options.size(),
+                             outcomes[1], outcomes[2], outcomes[3]);
         }
         // Keep the new kickers nearest the goal, a few ways of reaching each.
         std::stable_sort(next.begin(), next.end(),

@@ -13,7 +13,7 @@ namespace velmora::levelcheck {
 // The search is a beam: after each kick only the most promising new kickers (nearest the goal,
 // a few ways of reaching each) are kept, so a level's search stays within minutes.
 class LevelSolver {
-public:
+  public:
     struct Stats {
         int runs = 0;
     };
@@ -24,7 +24,7 @@ public:
     std::optional<std::vector<PlannedSwipe>> solve();
     const Stats& stats() const { return stats_; }
 
-private:
+  private:
     struct Candidate {
         PlannedSwipe swipe;
         float priority = 0.0f;  // lower is tried first

@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
     int only = -1;
     bool keep = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--level") && i + 1 < argc) only = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--keep")) keep = true;
+        if (!std::strcmp(argv[i], "--level") && i + 1 < argc)
+            only = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--keep"))
+            keep = true;
         else {
             std::fprintf(stderr, "usage: velmora_levelcheck [--level N] [--keep]\n");
             return 2;

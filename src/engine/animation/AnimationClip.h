@@ -14,7 +14,7 @@ class Pose;
 // Times here are seconds into the clip. A playhead is cumulative seconds: for a looping clip it
 // keeps growing across loops, for a clip that does not loop it holds the last frame past the end.
 class AnimationClip {
-public:
+  public:
     struct BoneKey {
         float time = 0.0f;
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -60,7 +60,7 @@ public:
     // Root displacement, in the entity's own space, between two playheads.
     glm::vec3 rootDelta(double from, double to, bool looping) const;
 
-private:
+  private:
     glm::vec3 rootOffsetAt(double local) const;
 };
 

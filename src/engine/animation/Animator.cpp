@@ -44,8 +44,10 @@ void Animator::reset() {
 
 void Animator::onEnable() {
     module_ = runtime().module<AnimationModule>();
-    if (module_) module_->add(*this);
-    else Log::warning("Animator on '" + entity().name() + "' has no AnimationModule to play it");
+    if (module_)
+        module_->add(*this);
+    else
+        Log::warning("Animator on '" + entity().name() + "' has no AnimationModule to play it");
 }
 
 void Animator::onDisable() {
@@ -99,9 +101,7 @@ bool Animator::isTriggerSet(const std::string& name) const {
 
 // ---------------------------------------------------------------- states
 
-const std::string& Animator::currentStateName() const {
-    return current_.state >= 0 ? stateOf(current_).name : kNoName;
-}
+const std::string& Animator::currentStateName() const { return current_.state >= 0 ? stateOf(current_).name : kNoName; }
 
 const std::string& Animator::nextStateName() const { return fading_ ? stateOf(next_).name : kNoName; }
 
@@ -112,8 +112,7 @@ const AnimatorController::State& Animator::stateOf(const Playhead& p) const {
 bool Animator::play(const std::string& state, double normalizedTime) {
     const int index = controller_ ? controller_->stateIndex(state) : -1;
     if (index < 0) {
-        Log::warning("Animator on '" + entity().name() + "' has no state '" +
-                     state + "'");
+        Log::warning("Animator on '" + entity().name() + "' has no state '" + state + "'");
         return false;
     }
     current_ = Playhead{index, std::max(0.0, normalizedTime), false};
@@ -132,8 +131,14 @@ void Animator::motionWeights(const AnimatorController::State& s, std::vector<flo
     const float x = values_[static_cast<std::size_t>(s.xParameter)].f;
     if (s.blend == AnimatorController::BlendKind::Linear1D) {
         // Between the two thresholds that bracket the parameter; clamped at either end.
-        if (x <= m.front().at.x) { out.front() = 1.0f; return; }
-        if (x >= m.back().at.x) { out.back() = 1.0f; return; }
+        if (x <= m.front().at.x) {
+            out.front() = 1.0f;
+            return;
+        }
+        if (x >= m.back().at.x) {
+            out.back() = 1.0f;
+            return;
+        }
         for (std::size_t i = 1; i < m.size(); ++i) {
             if (x <= m[i].at.x) {
                 const float span = m[i].at.x - m[i - 1].at.x;
@@ -175,7 +180,8 @@ void Animator::step(double dt) {
     const Handle<Animator> self(this);
     const unsigned jumps = jumps_;
     glm::vec3 root(0.0f);
-    const float fade = fading_ && fadeDuration_ > 0.0 ? static_cast<float>(std::min(1.0, fadeElapsed_ / fadeDuration_)) : 0.0f;
+    const float fade =
+        fading_ && fadeDuration_ > 0.0 ? static_cast<float>(std::min(1.0, fadeElapsed_ / fadeDuration_)) : 0.0f;
 
     const double t0 = current_.time;
     const bool running = advance(current_, d, 1.0f - fade, root);
@@ -258,7 +264,8 @@ bool Animator::conditionsHold(const AnimatorController::Transition& t) const {
 void Animator::take(const AnimatorController::Transition& t) {
     // A trigger is spent by the transition that uses it, however many times it was set.
     for (const auto& c : t.conditions)
-        if (c.kind == AnimatorController::ConditionKind::Trigger) values_[static_cast<std::size_t>(c.parameter)].b = false;
+        if (c.kind == AnimatorController::ConditionKind::Trigger)
+            values_[static_cast<std::size_t>(c.parameter)].b = false;
     if (t.duration <= 0.0f) {
         current_ = Playhead{t.to, 0.0, false};
         fading_ = false;
@@ -299,7 +306,8 @@ void Animator::samplePlayhead(const Playhead& p, float weight, Pose& out) const 
 void Animator::samplePose(Pose& out) const {
     out.reset(controller_ ? controller_->bones().size() : 0);
     if (!controller_ || current_.state < 0) return;
-    const float fade = fading_ && fadeDuration_ > 0.0 ? static_cast<float>(std::min(1.0, fadeElapsed_ / fadeDuration_)) : 0.0f;
+    const float fade =
+        fading_ && fadeDuration_ > 0.0 ? static_cast<float>(std::min(1.0, fadeElapsed_ / fadeDuration_)) : 0.0f;
     samplePlayhead(current_, 1.0f - fade, out);
     if (fading_) samplePlayhead(next_, fade, out);
 }

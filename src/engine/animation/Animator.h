@@ -28,7 +28,7 @@ class AnimationModule;
 // Normalized time is cumulative: its whole part counts the loops of a looping state, and a state
 // that does not loop holds its last frame once it passes 1.
 class Animator : public Component {
-public:
+  public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
 
     void setController(std::shared_ptr<const AnimatorController> controller);
@@ -68,7 +68,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     struct Value {
         bool b = false;
         int i = 0;
@@ -76,7 +76,7 @@ private:
     };
     struct Playhead {
         int state = -1;
-        double time = 0.0;            // normalized, cumulative
+        double time = 0.0;             // normalized, cumulative
         bool resumeExclusive = false;  // an event at `time` already fired (playback froze on it)
     };
     using Kind = AnimatorController::ParameterKind;

@@ -14,12 +14,12 @@ namespace engine {
 // cross-fade durations, and the default state. Built by AnimatorControllerLoader from JSON and
 // shared read-only by every Animator that uses it.
 class AnimatorController {
-public:
+  public:
     enum class ParameterKind { Bool, Float, Int, Trigger };
     struct Parameter {
         std::string name;
         ParameterKind kind = ParameterKind::Bool;
-        bool defaultBool = false;   // bool and trigger
+        bool defaultBool = false;  // bool and trigger
         int defaultInt = 0;
         float defaultFloat = 0.0f;
     };
@@ -84,7 +84,7 @@ public:
     int clipIndex(std::string_view name) const { return find(clipIndex_, name); }
     int stateIndex(std::string_view name) const { return find(stateIndex_, name); }
 
-private:
+  private:
     static int find(const std::unordered_map<std::string, int>& map, std::string_view name);
     void rebuildTransitionLists();
 

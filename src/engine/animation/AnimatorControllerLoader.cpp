@@ -82,8 +82,7 @@ void readBones(const JsonReader& clipReader, AnimationClip& clip, AnimatorContro
             key.time = static_cast<float>(k.number("time", 0.0, endOf(clip)));
             requireAscending(k, track.keys, key.time);
             key.rotation = Transform::fromEuler(k.vec3("rotation"));
-            if (k.has("position") != track.hasPosition)
-                k.fail("give a position on every key of a bone or on none");
+            if (k.has("position") != track.hasPosition) k.fail("give a position on every key of a bone or on none");
             if (track.hasPosition) key.position = k.vec3("position");
             track.keys.push_back(key);
         }
@@ -94,8 +93,7 @@ void readBones(const JsonReader& clipReader, AnimationClip& clip, AnimatorContro
 void readRootMotion(const JsonReader& clipReader, AnimationClip& clip) {
     auto root = clipReader.find("rootMotion");
     if (!root) return;
-    if (root->has("velocity") == root->has("displacement"))
-        root->fail("give either \"velocity\" or \"displacement\"");
+    if (root->has("velocity") == root->has("displacement")) root->fail("give either \"velocity\" or \"displacement\"");
     if (root->has("velocity")) {
         clip.rootMotion = AnimationClip::RootMotion::Velocity;
         clip.rootVelocity = root->vec3("velocity");
@@ -209,12 +207,17 @@ AnimatorController::Condition readCondition(const JsonReader& r, const AnimatorC
                       (kind == Kind::Float && (is == "greater" || is == "less")) ||
                       (kind == Kind::Int && (is == "greater" || is == "less" || is == "equals" || is == "notEqual"));
     if (!fits) r.at("is").fail("\"" + is + "\" does not apply to the parameter \"" + name + "\"");
-    if (is == "true") cond.kind = Cond::IfTrue;
-    else if (is == "false") cond.kind = Cond::IfFalse;
-    else if (is == "trigger") cond.kind = Cond::Trigger;
+    if (is == "true")
+        cond.kind = Cond::IfTrue;
+    else if (is == "false")
+        cond.kind = Cond::IfFalse;
+    else if (is == "trigger")
+        cond.kind = Cond::Trigger;
     else {
-        cond.kind = is == "greater" ? Cond::Greater : is == "less" ? Cond::Less
-                  : is == "equals" ? Cond::Equals : Cond::NotEqual;
+        cond.kind = is == "greater"  ? Cond::Greater
+                    : is == "less"   ? Cond::Less
+                    : is == "equals" ? Cond::Equals
+                                     : Cond::NotEqual;
         cond.value = kind == Kind::Int ? static_cast<float>(r.integer("value")) : static_cast<float>(r.number("value"));
     }
     return cond;
@@ -254,7 +257,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::fromFile(con
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::fromText(const std::string& text,
-                                                                           const std::string& name) {
+                                                                             const std::string& name) {
     return read(JsonReader(JsonReader::parseText(text, name), name));
 }
 

@@ -21,7 +21,7 @@ namespace engine {
 //                   hasExitTime?, exitTime?, duration?}]
 //   `is`: true|false (bool), greater|less (float, int), equals|notEqual (int), trigger (trigger).
 class AnimatorControllerLoader {
-public:
+  public:
     static std::shared_ptr<const AnimatorController> fromFile(const std::filesystem::path& file);
     static std::shared_ptr<const AnimatorController> fromText(const std::string& text, const std::string& name);
 };

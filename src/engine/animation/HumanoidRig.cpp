@@ -8,7 +8,7 @@
 namespace engine {
 
 class HumanoidRigReader {
-public:
+  public:
     static HumanoidRig read(const JsonReader& root) {
         if (!root.isObject()) root.fail("expected an object");
         HumanoidRig rig;
@@ -28,7 +28,7 @@ public:
         return rig;
     }
 
-private:
+  private:
     static HumanoidRig::Bone readBone(const JsonReader& b, const HumanoidRig& rig) {
         HumanoidRig::Bone bone;
         bone.name = b.text("name");
@@ -56,13 +56,15 @@ private:
         if (type == "box") {
             shape.kind = Kind::Box;
             shape.size = s.vec3("size");
-            if (std::min({shape.size.x, shape.size.y, shape.size.z}) < kMin) s.at("size").fail("sizes must be positive");
+            if (std::min({shape.size.x, shape.size.y, shape.size.z}) < kMin)
+                s.at("size").fail("sizes must be positive");
         } else {
             shape.kind = type == "capsule" ? Kind::Capsule : Kind::Sphere;
             shape.radius = static_cast<float>(s.number("radius", kMin, kMax));
             if (shape.kind == Kind::Capsule) {
                 shape.height = static_cast<float>(s.number("height", kMin, kMax));
-                if (shape.height < 2.0f * shape.radius) s.at("height").fail("a capsule is at least as tall as it is wide");
+                if (shape.height < 2.0f * shape.radius)
+                    s.at("height").fail("a capsule is at least as tall as it is wide");
             }
         }
         shape.offset = s.vec3("offset", glm::vec3(0.0f));
@@ -96,8 +98,9 @@ float HumanoidRig::restLowestPoint() const {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const Shape& s = bones_[i].shape;
         const float centre = restModelPosition(static_cast<int>(i)).y + s.offset.y;
-        const float halfHeight = s.kind == ShapeKind::Box ? s.size.y * 0.5f
-                               : s.kind == ShapeKind::Capsule ? s.height * 0.5f : s.radius;
+        const float halfHeight = s.kind == ShapeKind::Box       ? s.size.y * 0.5f
+                                 : s.kind == ShapeKind::Capsule ? s.height * 0.5f
+                                                                : s.radius;
         lowest = std::min(lowest, centre - halfHeight);
     }
     return lowest;

@@ -17,14 +17,14 @@ namespace engine {
 // A capsule stands along the bone's local y axis, `height` measured tip to tip. Bones are listed
 // parents first and exactly one has no parent.
 class HumanoidRig {
-public:
+  public:
     enum class ShapeKind { Capsule, Sphere, Box };
     struct Shape {
         ShapeKind kind = ShapeKind::Sphere;
-        float radius = 0.0f;      // capsule and sphere
-        float height = 0.0f;      // capsule
-        glm::vec3 size{0.0f};     // box, full extents
-        glm::vec3 offset{0.0f};   // centre, in the bone's space
+        float radius = 0.0f;     // capsule and sphere
+        float height = 0.0f;     // capsule
+        glm::vec3 size{0.0f};    // box, full extents
+        glm::vec3 offset{0.0f};  // centre, in the bone's space
     };
     struct Bone {
         std::string name;
@@ -45,7 +45,7 @@ public:
     // Height of the lowest point of any bone's shape at rest.
     float restLowestPoint() const;
 
-private:
+  private:
     std::vector<Bone> bones_;
     std::vector<std::string> slots_;
     friend class HumanoidRigReader;

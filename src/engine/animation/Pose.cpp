@@ -2,9 +2,7 @@
 
 namespace engine {
 
-void Pose::reset(std::size_t boneCount) {
-    bones_.assign(boneCount, Bone{});
-}
+void Pose::reset(std::size_t boneCount) { bones_.assign(boneCount, Bone{}); }
 
 void Pose::addRotation(int bone, const glm::quat& rotation, float weight) {
     if (weight <= 0.0f) return;

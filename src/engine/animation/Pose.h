@@ -11,7 +11,7 @@ namespace engine {
 // path: rotations are summed hemisphere-aligned and normalised (a weighted nlerp), positions are
 // weighted averages. A bone that only some of the blended clips animate takes their pose alone.
 class Pose {
-public:
+  public:
     void reset(std::size_t boneCount);
     std::size_t boneCount() const { return bones_.size(); }
 
@@ -23,7 +23,7 @@ public:
     glm::quat rotation(int bone) const;
     glm::vec3 position(int bone) const;
 
-private:
+  private:
     struct Bone {
         glm::quat rotationSum{0.0f, 0.0f, 0.0f, 0.0f};
         float rotationWeight = 0.0f;

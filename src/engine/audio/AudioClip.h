@@ -6,7 +6,7 @@ namespace engine {
 
 // A mono sound held as float samples in [-1, 1]. Immutable once made; sources share it.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
 
     const std::string& name() const { return name_; }
@@ -15,7 +15,7 @@ public:
     std::size_t frameCount() const { return samples_.size(); }
     double length() const;  // seconds
 
-private:
+  private:
     std::string name_;
     std::vector<float> samples_;
     int sampleRate_;

@@ -24,7 +24,7 @@ struct AudioJournalEntry {
 // source still keeps its playing state and the journal records what would have been heard; the
 // mixer is only touched once openDevice() succeeded.
 class AudioModule : public Module {
-public:
+  public:
     // Tracks (looping music, ambience) each keep a channel of their own so one-shots never take
     // it; one-shots share the rest and overlap freely.
     static constexpr int kTrackChannels = 8;
@@ -53,7 +53,7 @@ public:
     int acquireTrackChannel();  // -1 when there is no device or every track channel is taken
     void releaseTrackChannel(int channel);
 
-private:
+  private:
     struct Device;
     bool sounding(int channel, const AudioClip& clip) const;
 

@@ -11,10 +11,9 @@ AudioModule* AudioSource::audio() const { return runtime().module<AudioModule>()
 
 double AudioSource::now() const { return runtime().time().realTime; }
 
-void AudioSource::journal(AudioJournalEntry::Kind kind, const AudioClip& played, float heardVolume, bool looping) const {
-    if (AudioModule* a = audio())
-        a->record({kind, now(), entity().name(), played.name(),
-                   heardVolume, looping});
+void AudioSource::journal(AudioJournalEntry::Kind kind, const AudioClip& played, float heardVolume,
+                          bool looping) const {
+    if (AudioModule* a = audio()) a->record({kind, now(), entity().name(), played.name(), heardVolume, looping});
 }
 
 void AudioSource::setVolume(float volume) {
@@ -74,7 +73,8 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
 
 int AudioSource::playingOneShots() const {
     const double t = now();
-    return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [t](const Voice& v) { return v.endsAt > t; }));
+    return static_cast<int>(
+        std::count_if(oneShots_.begin(), oneShots_.end(), [t](const Voice& v) { return v.endsAt > t; }));
 }
 
 void AudioSource::onStart() {

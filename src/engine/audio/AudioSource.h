@@ -14,7 +14,7 @@ class AudioClip;
 // playing. Playing state is kept on the real-time clock, so it is the same with or without an
 // output device.
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;  // the track
     bool loop = false;                      // read when the track starts
     bool playOnStart = false;
@@ -26,7 +26,7 @@ public:
 
     // Starts `clip` from its beginning (restarting it if it already plays).
     void play();
-    void stop();  // the track only; one-shots finish on their own
+    void stop();             // the track only; one-shots finish on their own
     bool isPlaying() const;  // the track
 
     // Plays `oneShot` once over whatever else this source plays, at volume × volumeScale.
@@ -37,7 +37,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         float scale = 1.0f;

@@ -81,23 +81,53 @@ std::shared_ptr<const AudioClip> SoundSynth::make(std::string_view name) const {
 }
 
 SoundSynth::Samples SoundSynth::kick() const {
-    return thump({.seconds = 0.28f, .baseHz = 58, .sweepHz = 150, .sweepTau = 0.022f, .bodyTau = 0.07f,
-                  .attack = 0.0015f, .scuffHz = 1800, .scuffTau = 0.012f, .scuffLevel = 0.9f, .tickLevel = 1.2f,
-                  .tickTau = 0.004f, .drive = 1.8f, .peak = 0.9f},
+    return thump({.seconds = 0.28f,
+                  .baseHz = 58,
+                  .sweepHz = 150,
+                  .sweepTau = 0.022f,
+                  .bodyTau = 0.07f,
+                  .attack = 0.0015f,
+                  .scuffHz = 1800,
+                  .scuffTau = 0.012f,
+                  .scuffLevel = 0.9f,
+                  .tickLevel = 1.2f,
+                  .tickTau = 0.004f,
+                  .drive = 1.8f,
+                  .peak = 0.9f},
                  seedFor("kick"));
 }
 
 SoundSynth::Samples SoundSynth::reception() const {
-    return thump({.seconds = 0.2f, .baseHz = 75, .sweepHz = 70, .sweepTau = 0.03f, .bodyTau = 0.045f,
-                  .attack = 0.004f, .scuffHz = 900, .scuffTau = 0.02f, .scuffLevel = 0.6f, .tickLevel = 0.15f,
-                  .tickTau = 0.003f, .drive = 1.0f, .peak = 0.6f},
+    return thump({.seconds = 0.2f,
+                  .baseHz = 75,
+                  .sweepHz = 70,
+                  .sweepTau = 0.03f,
+                  .bodyTau = 0.045f,
+                  .attack = 0.004f,
+                  .scuffHz = 900,
+                  .scuffTau = 0.02f,
+                  .scuffLevel = 0.6f,
+                  .tickLevel = 0.15f,
+                  .tickTau = 0.003f,
+                  .drive = 1.0f,
+                  .peak = 0.6f},
                  seedFor("reception"));
 }
 
 SoundSynth::Samples SoundSynth::groundHit() const {
-    return thump({.seconds = 0.35f, .baseHz = 45, .sweepHz = 55, .sweepTau = 0.04f, .bodyTau = 0.09f,
-                  .attack = 0.002f, .scuffHz = 420, .scuffTau = 0.05f, .scuffLevel = 1.4f, .tickLevel = 0.4f,
-                  .tickTau = 0.01f, .drive = 1.3f, .peak = 0.8f},
+    return thump({.seconds = 0.35f,
+                  .baseHz = 45,
+                  .sweepHz = 55,
+                  .sweepTau = 0.04f,
+                  .bodyTau = 0.09f,
+                  .attack = 0.002f,
+                  .scuffHz = 420,
+                  .scuffTau = 0.05f,
+                  .scuffLevel = 1.4f,
+                  .tickLevel = 0.4f,
+                  .tickTau = 0.01f,
+                  .drive = 1.3f,
+                  .peak = 0.8f},
                  seedFor("groundHit"));
 }
 

@@ -12,7 +12,7 @@ class AudioClip;
 // The game's sounds, made in code so no sound files ship: ball contacts, pickups, stings, crowd
 // reactions, UI and a looping crowd murmur. The same seed always renders the same samples.
 class SoundSynth {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     explicit SoundSynth(std::uint64_t seed = 1) : seed_(seed) {}
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<const AudioClip> make(std::string_view name) const;
     static const std::vector<std::string>& names();
 
-private:
+  private:
     using Samples = std::vector<float>;
     std::uint64_t seedFor(std::string_view name) const;
 

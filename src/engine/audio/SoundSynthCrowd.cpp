@@ -21,13 +21,13 @@ struct Crowd {
     float seconds;
     int voices;
     float pitchLo, pitchHi;
-    float glide;            // pitch change over the sound, as a fraction (negative falls)
-    float onsetSpread;      // voices join within this many seconds
+    float glide;                   // pitch change over the sound, as a fraction (negative falls)
+    float onsetSpread;             // voices join within this many seconds
     float syllableLo, syllableHi;  // Hz of each voice's loudness rhythm
     float formant1, formant2;
     float noiseHz, noiseQ, noiseLevel;
     std::function<float(float)> envelope;  // overall loudness over time
-    float density = 1.5f;  // soft saturation of the peaks
+    float density = 1.5f;                  // soft saturation of the peaks
 };
 
 struct Voice {
@@ -38,9 +38,14 @@ std::vector<float> crowd(const Crowd& c, std::uint64_t seed) {
     Noise noise(seed);
     std::vector<Voice> voices(static_cast<std::size_t>(c.voices));
     for (Voice& v : voices)
-        v = {noise.uniform(c.pitchLo, c.pitchHi), noise.uniform(0, c.onsetSpread), noise.uniform(4, 7),
-             noise.uniform(0.008f, 0.02f), noise.uniform(c.syllableLo, c.syllableHi), noise.uniform(0, 1),
-             noise.uniform(0.5f, 1.0f), noise.uniform(0, 1)};
+        v = {noise.uniform(c.pitchLo, c.pitchHi),
+             noise.uniform(0, c.onsetSpread),
+             noise.uniform(4, 7),
+             noise.uniform(0.008f, 0.02f),
+             noise.uniform(c.syllableLo, c.syllableHi),
+             noise.uniform(0, 1),
+             noise.uniform(0.5f, 1.0f),
+             noise.uniform(0, 1)};
     auto f1 = Biquad::bandpass(kRate, c.formant1, 2.5f);
     auto f2 = Biquad::bandpass(kRate, c.formant2, 3.0f);
     auto bed = Biquad::bandpass(kRate, c.noiseHz, c.noiseQ);
@@ -84,9 +89,19 @@ std::vector<float> crowd(const Crowd& c, std::uint64_t seed) {
 // A goal roar: the crowd surges in over half a second, holds with a restless swell and dies away.
 SoundSynth::Samples SoundSynth::cheer() const {
     const float seconds = 3.2f;
-    auto s = crowd({.seconds = seconds, .voices = 24, .pitchLo = 190, .pitchHi = 480, .glide = 0.08f,
-                    .onsetSpread = 0.35f, .syllableLo = 0.6f, .syllableHi = 2.0f, .formant1 = 750, .formant2 = 1250,
-                    .noiseHz = 1400, .noiseQ = 0.5f, .noiseLevel = 2.2f,
+    auto s = crowd({.seconds = seconds,
+                    .voices = 24,
+                    .pitchLo = 190,
+                    .pitchHi = 480,
+                    .glide = 0.08f,
+                    .onsetSpread = 0.35f,
+                    .syllableLo = 0.6f,
+                    .syllableHi = 2.0f,
+                    .formant1 = 750,
+                    .formant2 = 1250,
+                    .noiseHz = 1400,
+                    .noiseQ = 0.5f,
+                    .noiseLevel = 2.2f,
                     .envelope =
                         [seconds](float t) {
                             const float surge = smooth(t / 0.5f);
@@ -104,9 +119,19 @@ SoundSynth::Samples SoundSynth::cheer() const {
 // The crowd's "ohh": lower voices on a dark vowel, sliding down as the disappointment sinks in.
 SoundSynth::Samples SoundSynth::groan() const {
     const float seconds = 2.2f;
-    auto s = crowd({.seconds = seconds, .voices = 20, .pitchLo = 150, .pitchHi = 300, .glide = -0.3f,
-                    .onsetSpread = 0.2f, .syllableLo = 0.3f, .syllableHi = 0.8f, .formant1 = 450, .formant2 = 800,
-                    .noiseHz = 500, .noiseQ = 0.7f, .noiseLevel = 0.8f,
+    auto s = crowd({.seconds = seconds,
+                    .voices = 20,
+                    .pitchLo = 150,
+                    .pitchHi = 300,
+                    .glide = -0.3f,
+                    .onsetSpread = 0.2f,
+                    .syllableLo = 0.3f,
+                    .syllableHi = 0.8f,
+                    .formant1 = 450,
+                    .formant2 = 800,
+                    .noiseHz = 500,
+                    .noiseQ = 0.7f,
+                    .noiseLevel = 0.8f,
                     .envelope =
                         [seconds](float t) {
                             const float swell = smooth(t / 0.35f);
@@ -123,9 +148,19 @@ SoundSynth::Samples SoundSynth::groan() const {
 // Six seconds of stadium murmur, rendered a little longer and crossfaded into a seamless loop.
 SoundSynth::Samples SoundSynth::ambience() const {
     const float loopSeconds = 6.0f, fadeSeconds = 1.5f;
-    auto s = crowd({.seconds = loopSeconds + fadeSeconds, .voices = 28, .pitchLo = 110, .pitchHi = 320,
-                    .glide = 0.0f, .onsetSpread = 0.0f, .syllableLo = 1.5f, .syllableHi = 4.5f, .formant1 = 600,
-                    .formant2 = 1100, .noiseHz = 450, .noiseQ = 0.5f, .noiseLevel = 1.6f,
+    auto s = crowd({.seconds = loopSeconds + fadeSeconds,
+                    .voices = 28,
+                    .pitchLo = 110,
+                    .pitchHi = 320,
+                    .glide = 0.0f,
+                    .onsetSpread = 0.0f,
+                    .syllableLo = 1.5f,
+                    .syllableHi = 4.5f,
+                    .formant1 = 600,
+                    .formant2 = 1100,
+                    .noiseHz = 450,
+                    .noiseQ = 0.5f,
+                    .noiseLevel = 1.6f,
                     .envelope = [](float t) { return 1 + 0.15f * std::sin(kTwoPi * 0.23f * t); }},
                    seedFor("ambience"));
     auto loop = crossfadeLoop(s, static_cast<std::size_t>(loopSeconds * kRate));

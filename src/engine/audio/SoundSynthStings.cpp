@@ -70,8 +70,13 @@ SoundSynth::Samples SoundSynth::goal() const {
     const float step = 0.11f;
     const float arpeggio[] = {523.25f, 659.26f, 783.99f};
     for (int i = 0; i < 3; ++i)
-        addNote(s, {.startS = i * step, .hz = arpeggio[i], .holdS = 0.08f, .level = 0.8f, .attackS = 0.012f,
-                    .releaseTau = 0.05f},
+        addNote(s,
+                {.startS = i * step,
+                 .hz = arpeggio[i],
+                 .holdS = 0.08f,
+                 .level = 0.8f,
+                 .attackS = 0.012f,
+                 .releaseTau = 0.05f},
                 brass);
     const float top = 3 * step;
     addNote(s, {.startS = top, .hz = 1046.5f, .holdS = 0.7f, .attackS = 0.02f, .releaseTau = 0.12f, .vibrato = 0.004f},
@@ -93,11 +98,18 @@ SoundSynth::Samples SoundSynth::fail() const {
     const std::initializer_list<float> muted{1.0f, 0.45f, 0.2f, 0.08f};
     const float notes[] = {392.0f, 369.99f, 349.23f};
     for (int i = 0; i < 3; ++i)
-        addNote(s, {.startS = i * 0.17f, .hz = notes[i], .holdS = 0.1f, .level = 0.9f, .attackS = 0.02f,
-                    .releaseTau = 0.04f},
-                muted);
-    addNote(s, {.startS = 0.51f, .hz = 329.63f, .holdS = 0.4f, .attackS = 0.025f, .releaseTau = 0.12f, .glide = -0.05f,
-                .vibrato = 0.006f},
+        addNote(
+            s,
+            {.startS = i * 0.17f, .hz = notes[i], .holdS = 0.1f, .level = 0.9f, .attackS = 0.02f, .releaseTau = 0.04f},
+            muted);
+    addNote(s,
+            {.startS = 0.51f,
+             .hz = 329.63f,
+             .holdS = 0.4f,
+             .attackS = 0.025f,
+             .releaseTau = 0.12f,
+             .glide = -0.05f,
+             .vibrato = 0.006f},
             muted);
     normalise(s, 0.8f);
     fadeTail(s, kRate, 0.05f);

@@ -16,7 +16,7 @@ class VirtualCamera;
 // 0 cuts. The first camera ever picked is cut to, as there is no earlier view to blend from.
 // Runs in scaled time unless `useRealTime`.
 class CameraBrain : public Component {
-public:
+  public:
     enum class BlendCurve { EaseInOut, Linear };
 
     float blendTime = 1.0f;
@@ -30,7 +30,7 @@ public:
 
     void onLateFrame() override;
 
-private:
+  private:
     VirtualCamera* pick() const;
     void output(const glm::vec3& position, const glm::quat& rotation, float fov);
 

@@ -18,7 +18,7 @@ namespace engine {
 // Damping values are time constants in seconds (0 = rigid); a camera that has just become live
 // takes its target pose at once instead of gliding in from wherever it was left.
 class VirtualCamera : public Component {
-public:
+  public:
     enum class FollowSpace { Target, World };
 
     int priority() const { return priority_; }
@@ -44,7 +44,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     int priority_ = 10;
     std::uint64_t liveOrder_ = 0;
     std::uint64_t updatedFrame_ = 0;

@@ -74,9 +74,7 @@ void Cloth::setCapsules(std::vector<ClothCapsule> capsules) {
     capsulesChanged_ = true;
 }
 
-bool Cloth::isPinned(std::uint32_t vertex) const {
-    return std::binary_search(pinned_.begin(), pinned_.end(), vertex);
-}
+bool Cloth::isPinned(std::uint32_t vertex) const { return std::binary_search(pinned_.begin(), pinned_.end(), vertex); }
 
 void Cloth::onEnable() {
     module_ = runtime().module<ClothModule>();
@@ -153,7 +151,8 @@ bool Cloth::build(ClothModule& module) {
     pinned_.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            if ((pinTop && r == 0) || (pinBottom && r == rows - 1) || (pinLeft && c == 0) || (pinRight && c == columns - 1))
+            if ((pinTop && r == 0) || (pinBottom && r == rows - 1) || (pinLeft && c == 0) ||
+                (pinRight && c == columns - 1))
                 pinned_.push_back(static_cast<std::uint32_t>(at(r, c)));
         }
     }
@@ -220,7 +219,8 @@ void Cloth::syncCapsules(ClothModule& module, float) {
             cb->entity = c.entity;
             cb->center = c.center;
             cb->shape = capsuleShape(c);
-            cb->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, cb->shape.get()));
+            cb->body =
+                std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, cb->shape.get()));
             cb->body->setCollisionFlags(cb->body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             cb->body->setActivationState(DISABLE_DEACTIVATION);
             capsuleBodies_.push_back(std::move(cb));

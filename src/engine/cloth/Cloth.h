@@ -26,19 +26,19 @@ struct Mesh;
 // vertices, so keep the grid spacing below a collider's diameter. Layout and pins are read when
 // the cloth is first simulated; the other settings apply on every step.
 class Cloth : public Component {
-public:
+  public:
     int columns = 12;
     int rows = 12;
     glm::vec2 size{2.0f, 1.0f};
     bool pinTop = true, pinLeft = true, pinRight = true, pinBottom = false;
     std::vector<std::uint32_t> extraPins;  // vertex indices
 
-    float mass = 1.0f;              // whole cloth, kg
-    float stiffness = 0.9f;         // stretch, 0..1
-    float bendStiffness = 0.2f;     // 0..1; 0 when the cloth is built leaves out the bending links
-    float damping = 0.02f;          // 0..1
-    int iterations = 4;             // solver passes per step: more is stiffer and dearer
-    float thickness = 0.02f;        // collision margin, m
+    float mass = 1.0f;                     // whole cloth, kg
+    float stiffness = 0.9f;                // stretch, 0..1
+    float bendStiffness = 0.2f;            // 0..1; 0 when the cloth is built leaves out the bending links
+    float damping = 0.02f;                 // 0..1
+    int iterations = 4;                    // solver passes per step: more is stiffer and dearer
+    float thickness = 0.02f;               // collision margin, m
     glm::vec3 externalAcceleration{0.0f};  // world space, on top of gravity (a push into the goal)
 
     Cloth();
@@ -57,7 +57,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class ClothModule;
     struct CapsuleBody;
 
@@ -84,7 +84,7 @@ private:
     std::vector<ClothCapsule> capsules_;
     std::vector<std::unique_ptr<CapsuleBody>> capsuleBodies_;
     bool capsulesChanged_ = false;
-    int restingSteps_ = 0;  // consecutive steps with every vertex all but still
+    int restingSteps_ = 0;                          // consecutive steps with every vertex all but still
     mutable std::vector<glm::vec3> capsuleSeenAt_;  // where each capsule was at the last sleep check
 };
 

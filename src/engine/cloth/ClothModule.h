@@ -15,7 +15,7 @@ class Cloth;
 // the capsules its components name, never the game's rigid bodies. With no enabled cloth the
 // step costs nothing.
 class ClothModule : public Module {
-public:
+  public:
     ClothModule();
     ~ClothModule() override;
 
@@ -31,7 +31,7 @@ public:
     void add(Cloth& cloth);
     void remove(Cloth& cloth);
 
-private:
+  private:
     struct Bullet;
     std::unique_ptr<Bullet> bullet_;
     std::vector<Cloth*> cloths_;

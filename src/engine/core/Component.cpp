@@ -10,8 +10,10 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!entity_) return;
-    if (enabled) runtime().enable(*this);
-    else runtime().disable(*this);
+    if (enabled)
+        runtime().enable(*this);
+    else
+        runtime().disable(*this);
 }
 
 RoutineId Component::startRoutine(Routine routine) {

@@ -18,7 +18,7 @@ struct OpArg;
 // onFrame) → onFixedStep / onFrame / onLateFrame → onDisable → onDestroy (at the end of the frame
 // in which destruction was requested).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -59,7 +59,7 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
 
-private:
+  private:
     friend class Entity;
     friend class Runtime;
     Entity* entity_ = nullptr;

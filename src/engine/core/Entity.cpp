@@ -24,8 +24,10 @@ void Entity::setActive(bool active) {
     activeSelf_ = active;
     const bool now = activeInHierarchy();
     if (was == now) return;
-    if (now) runtime_.activateTree(*this);
-    else runtime_.deactivateTree(*this);
+    if (now)
+        runtime_.activateTree(*this);
+    else
+        runtime_.deactivateTree(*this);
 }
 
 Entity* Entity::findChild(const std::string& name) const {
@@ -59,8 +61,10 @@ void Entity::setParent(Entity* newParent, bool keepWorldPose) {
     }
     const bool now = activeInHierarchy();
     if (was != now) {
-        if (now) runtime_.activateTree(*this);
-        else runtime_.deactivateTree(*this);
+        if (now)
+            runtime_.activateTree(*this);
+        else
+            runtime_.deactivateTree(*this);
     }
 }
 

@@ -14,7 +14,7 @@ class Runtime;
 // A scene object: a named node of the hierarchy with a transform and components.
 // Entities are created and owned by the Runtime; hold them through Handle<Entity>.
 class Entity : public Object {
-public:
+  public:
     Entity(Runtime& runtime, std::string name, int scene);
     ~Entity() override;
 
@@ -63,7 +63,7 @@ public:
     std::vector<T*> getAllInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Runtime;
     void attach(std::unique_ptr<Component> c);
     void propagateActivation(bool nowActive);

@@ -20,7 +20,7 @@ void reportStaleSubscriber();
 // removed meanwhile. Raising with no handler does nothing.
 template <class... Args>
 class Event {
-public:
+  public:
     template <class C>
     void add(C* object, void (C::*member)(Args...)) {
         auto e = std::make_shared<Entry>();
@@ -90,7 +90,7 @@ public:
         entries_.clear();
     }
 
-private:
+  private:
     struct Entry {
         const void* object = nullptr;
         unsigned char memberKey[32] = {};

@@ -21,24 +21,25 @@ struct OpArg {
 
 // Per-class table from operation name to member function.
 class OpTable {
-public:
+  public:
     using Fn = std::function<void(Component&, const OpArg&)>;
 
     template <class C>
     struct Entry {
         std::string name;
         Fn fn;
-        Entry(std::string n, void (C::*m)()) : name(std::move(n)), fn([m](Component& c, const OpArg&) {
-            (static_cast<C&>(c).*m)();
-        }) {}
-        Entry(std::string n, void (C::*m)(int)) : name(std::move(n)), fn([m](Component& c, const OpArg& a) {
-            const int* i = std::get_if<int>(&a.value);
-            (static_cast<C&>(c).*m)(i ? *i : 0);
-        }) {}
-        Entry(std::string n, void (C::*m)(std::string)) : name(std::move(n)), fn([m](Component& c, const OpArg& a) {
-            const std::string* s = std::get_if<std::string>(&a.value);
-            (static_cast<C&>(c).*m)(s ? *s : std::string());
-        }) {}
+        Entry(std::string n, void (C::*m)())
+            : name(std::move(n)), fn([m](Component& c, const OpArg&) { (static_cast<C&>(c).*m)(); }) {}
+        Entry(std::string n, void (C::*m)(int))
+            : name(std::move(n)), fn([m](Component& c, const OpArg& a) {
+                  const int* i = std::get_if<int>(&a.value);
+                  (static_cast<C&>(c).*m)(i ? *i : 0);
+              }) {}
+        Entry(std::string n, void (C::*m)(std::string))
+            : name(std::move(n)), fn([m](Component& c, const OpArg& a) {
+                  const std::string* s = std::get_if<std::string>(&a.value);
+                  (static_cast<C&>(c).*m)(s ? *s : std::string());
+              }) {}
         Entry(std::string n, void (C::*m)(const std::string&))
             : name(std::move(n)), fn([m](Component& c, const OpArg& a) {
                   const std::string* s = std::get_if<std::string>(&a.value);
@@ -60,7 +61,7 @@ public:
         return it == ops_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::unordered_map<std::string, Fn> ops_;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 // Each live object owns a slot in a global table; destroying the object bumps the slot's
 // generation, so every handle to it reads as empty from then on.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -19,7 +19,7 @@ public:
 
     static Object* resolve(std::uint32_t slot, std::uint32_t generation);
 
-private:
+  private:
     std::uint32_t slot_;
     std::uint32_t generation_;
 };
@@ -27,7 +27,7 @@ private:
 // Generation-checked weak reference. Converts to false once the target is destroyed.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
@@ -48,9 +48,12 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Handle& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
     bool operator==(const T* p) const { return get() == p; }
-    void reset() { slot_ = 0; generation_ = 0; }
+    void reset() {
+        slot_ = 0;
+        generation_ = 0;
+    }
 
-private:
+  private:
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -12,7 +12,7 @@ class Runtime;
 // A template of objects: a named recipe that builds a fresh entity tree each time it is
 // instantiated. Scenes fill templates from data; game code only instantiates them.
 class Prefab {
-public:
+  public:
     using Build = std::function<Entity&(Runtime&)>;
 
     Prefab() = default;
@@ -25,7 +25,7 @@ public:
     Entity& instantiate(Runtime& runtime, const glm::vec3& position = glm::vec3(0.0f),
                         const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Entity* parent = nullptr) const;
 
-private:
+  private:
     std::string name_;
     Build build_;
 };

@@ -21,7 +21,7 @@ struct RoutineWait {
 // Coroutine return type of every timed routine. Created suspended; Component::startRoutine
 // runs it at once up to its first wait, then the frame loop resumes it.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -48,7 +48,7 @@ public:
     }
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

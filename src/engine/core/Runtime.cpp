@@ -286,9 +286,9 @@ void Runtime::processSceneLoad() {
     }
     for (Entity* r : roots) eraseEntity(r);
     // Drop only the unloaded objects: an end hook may have asked to destroy a surviving one.
-    destroyEntities_.erase(std::remove_if(destroyEntities_.begin(), destroyEntities_.end(),
-                                          [](const Handle<Entity>& h) { return !h; }),
-                           destroyEntities_.end());
+    destroyEntities_.erase(
+        std::remove_if(destroyEntities_.begin(), destroyEntities_.end(), [](const Handle<Entity>& h) { return !h; }),
+        destroyEntities_.end());
     for (auto& m : modules_) m->onSceneUnloaded(*this);
 
     // Build the new scene; its components wake and enable once every object exists.

@@ -23,13 +23,13 @@ class Runtime;
 
 // Opens an activation batch for its lifetime (see Runtime::beginBatch).
 class ActivationBatch {
-public:
+  public:
     explicit ActivationBatch(Runtime& runtime);
     ~ActivationBatch();
     ActivationBatch(const ActivationBatch&) = delete;
     ActivationBatch& operator=(const ActivationBatch&) = delete;
 
-private:
+  private:
     Runtime& runtime_;
 };
 
@@ -45,7 +45,7 @@ using SceneBuilder = std::function<void(Runtime&)>;
 // modules and the platform services, and runs the frame loop. One Runtime is current at a time;
 // game code reaches it through Runtime::current() or through its components.
 class Runtime {
-public:
+  public:
     static constexpr int kPersistentScene = -1;
     static constexpr int kNoScene = -2;  // objects made before the first scene load
 
@@ -144,7 +144,7 @@ public:
     void runFor(double seconds, double frameDelta = 1.0 / 60.0);
     std::size_t activeComponentCount() const;
 
-private:
+  private:
     friend class Entity;
     friend class Component;
 

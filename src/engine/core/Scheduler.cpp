@@ -143,9 +143,9 @@ void Scheduler::step(const Time& time) {
 }
 
 void Scheduler::sweep() {
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const RoutineEntry& e) { return !e.coroutine; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return !e.coroutine; }),
+        routines_.end());
 }
 
 void Scheduler::invoke(Component& owner, std::string operation, double at) {

@@ -13,7 +13,7 @@ class Entity;
 
 // Steps timed routines and delayed named calls once per frame.
 class Scheduler {
-public:
+  public:
     ~Scheduler();
 
     RoutineId start(Component& owner, Routine routine, const Time& time);
@@ -28,7 +28,7 @@ public:
     void step(const Time& time);
     void clear();
 
-private:
+  private:
     struct RoutineEntry {
         RoutineId id;
         Handle<Component> owner;

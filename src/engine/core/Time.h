@@ -6,10 +6,10 @@ namespace engine {
 // Game clocks. `time` advances by `delta` = realDelta × timeScale; fixed steps run every
 // `fixedDelta` seconds of scaled time.
 struct Time {
-    double time = 0.0;          // scaled seconds since start
-    double realTime = 0.0;      // unscaled seconds since start
-    double delta = 0.0;         // scaled seconds of this frame (fixedDelta inside a fixed step)
-    double realDelta = 0.0;     // unscaled seconds of this frame
+    double time = 0.0;       // scaled seconds since start
+    double realTime = 0.0;   // unscaled seconds since start
+    double delta = 0.0;      // scaled seconds of this frame (fixedDelta inside a fixed step)
+    double realDelta = 0.0;  // unscaled seconds of this frame
     double timeScale = 1.0;
     double fixedDelta = 0.02;
     double maxFrameDelta = 1.0 / 3.0;  // a stalled frame never runs more fixed steps than this

@@ -10,7 +10,7 @@ class Entity;
 // Axes: y up, z forward, x right (right = up × forward), angles in degrees where a
 // function takes Euler angles; a positive turn about y swings forward towards right.
 class Transform {
-public:
+  public:
     explicit Transform(Entity& owner) : owner_(owner) {}
 
     Entity& entity() const { return owner_; }
@@ -47,9 +47,7 @@ public:
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& localDir) const { return rotation() * localDir; }
-    glm::vec3 inverseTransformDirection(const glm::vec3& worldDir) const {
-        return glm::inverse(rotation()) * worldDir;
-    }
+    glm::vec3 inverseTransformDirection(const glm::vec3& worldDir) const { return glm::inverse(rotation()) * worldDir; }
 
     // Quaternion from Euler degrees applied z, then x, then y (roll, pitch, yaw).
     static glm::quat fromEuler(const glm::vec3& degrees);
@@ -57,7 +55,7 @@ public:
     // Rotation whose forward is `forward` and whose up leans towards `up`.
     static glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
-private:
+  private:
     Transform* parent() const;
 
     Entity& owner_;

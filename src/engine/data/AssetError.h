@@ -7,15 +7,17 @@ namespace engine {
 // A data file that cannot be used: names the file, the field (a JSON path such as
 // "mates[2].position") and the reason.
 class AssetError : public std::runtime_error {
-public:
+  public:
     AssetError(std::string file, std::string field, std::string reason)
         : std::runtime_error(file + (field.empty() ? "" : ": " + field) + ": " + reason),
-          file_(std::move(file)), field_(std::move(field)), reason_(std::move(reason)) {}
+          file_(std::move(file)),
+          field_(std::move(field)),
+          reason_(std::move(reason)) {}
     const std::string& file() const { return file_; }
     const std::string& field() const { return field_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::string file_, field_, reason_;
 };
 

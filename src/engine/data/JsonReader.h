@@ -14,7 +14,7 @@ namespace engine {
 // range and throws AssetError naming the file, the field path and the reason.
 // Include this only from loaders (.cpp files); the JSON library stays out of other headers.
 class JsonReader {
-public:
+  public:
     // Reads and parses a file; the returned document must outlive the readers made from it.
     static std::shared_ptr<const nlohmann::json> parseFile(const std::filesystem::path& file);
     static std::shared_ptr<const nlohmann::json> parseText(const std::string& text, const std::string& name);
@@ -29,11 +29,11 @@ public:
     bool isNull() const;
     bool isObject() const;
     bool isArray() const;
-    JsonReader at(const std::string& key) const;           // required member
+    JsonReader at(const std::string& key) const;  // required member
     std::optional<JsonReader> find(const std::string& key) const;
-    std::vector<JsonReader> items() const;                 // elements of an array
+    std::vector<JsonReader> items() const;                        // elements of an array
     std::vector<JsonReader> items(const std::string& key) const;  // required array member
-    std::vector<std::string> keys() const;                 // member names of an object
+    std::vector<std::string> keys() const;                        // member names of an object
 
     // Values of this node.
     double asNumber() const;
@@ -41,7 +41,7 @@ public:
     bool asBool() const;
     std::string asString() const;
     glm::vec2 asVec2() const;
-    glm::vec3 asVec3() const;  // [x, y, z]
+    glm::vec3 asVec3() const;   // [x, y, z]
     glm::vec4 asColor() const;  // "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1
 
     // Required members, with optional closed bounds.
@@ -67,7 +67,7 @@ public:
 
     [[noreturn]] void fail(const std::string& reason) const;
 
-private:
+  private:
     JsonReader(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* node, std::string file,
                std::string path);
     std::shared_ptr<const nlohmann::json> doc_;

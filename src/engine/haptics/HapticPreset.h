@@ -8,7 +8,7 @@ namespace engine {
 struct HapticPreset {
     struct Pulse {
         float delay = 0.0f;
-        float strength = 0.5f;  // 0..1
+        float strength = 0.5f;   // 0..1
         float duration = 0.03f;  // seconds
     };
     std::string name;

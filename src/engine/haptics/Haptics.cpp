@@ -61,8 +61,10 @@ bool Haptics::play(std::string_view name) {
     }
     pending_.clear();  // a new pattern replaces the rest of the previous one
     for (const auto& pulse : p->pulses) {
-        if (pulse.delay <= 0.0f) rumble(pulse);
-        else pending_.push_back({clock_ + pulse.delay, pulse});
+        if (pulse.delay <= 0.0f)
+            rumble(pulse);
+        else
+            pending_.push_back({clock_ + pulse.delay, pulse});
     }
     return true;
 }

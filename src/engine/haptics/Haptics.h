@@ -17,7 +17,7 @@ namespace engine {
 // play writes the log line "Haptic: <preset>". Playing never blocks: later pulses of a pattern
 // are sent from the frame loop.
 class Haptics : public Module {
-public:
+  public:
     Haptics();
     ~Haptics() override;
 
@@ -42,7 +42,7 @@ public:
 
     void onFrame(Runtime& runtime, double dt) override;
 
-private:
+  private:
     struct Due {
         double at;
         HapticPreset::Pulse pulse;

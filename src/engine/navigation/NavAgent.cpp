@@ -44,9 +44,7 @@ void NavAgent::setStopped(bool stopped) {
     if (stopped && module_) module_->stopAgent(*this, true);
 }
 
-glm::vec3 NavAgent::velocity() const {
-    return module_ ? module_->agentVelocity(*this) : glm::vec3(0.0f);
-}
+glm::vec3 NavAgent::velocity() const { return module_ ? module_->agentVelocity(*this) : glm::vec3(0.0f); }
 
 float NavAgent::remainingDistance() const {
     if (!hasDestination_) return 0.0f;

@@ -18,7 +18,7 @@ class NavigationModule;
 // An agent created before the mesh is baked waits, keeping any destination set meanwhile, and joins
 // when the mesh appears. Every setting may change at any time and applies from the next step.
 class NavAgent : public Component {
-public:
+  public:
     NavAgent() = default;
     ~NavAgent() override;
 
@@ -75,7 +75,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class NavigationModule;
 
     NavigationModule* module_ = nullptr;

@@ -23,7 +23,9 @@ struct NavBuildInput {
     // A flat rectangle at height y spanning [min.x, max.x] × [min.y, max.y] on the ground (x, z).
     static NavBuildInput rectangle(const glm::vec2& min, const glm::vec2& max, float y = 0.0f);
     void addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
-    void addObstacle(const glm::vec3& center, const glm::vec3& halfExtents) { obstacles.push_back({center, halfExtents}); }
+    void addObstacle(const glm::vec3& center, const glm::vec3& halfExtents) {
+        obstacles.push_back({center, halfExtents});
+    }
 };
 
 }  // namespace engine

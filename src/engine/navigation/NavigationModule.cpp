@@ -22,9 +22,9 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "the module header spells
 
 namespace {
 
-constexpr float kArrivalSlack = 0.05f;    // arrival counts this close past the stopping distance
-constexpr float kWarpThreshold = 1e-4f;   // transform moves smaller than this are float noise
-constexpr float kTurnMinSpeed = 0.05f;    // below this the heading of the velocity is noise
+constexpr float kArrivalSlack = 0.05f;   // arrival counts this close past the stopping distance
+constexpr float kWarpThreshold = 1e-4f;  // transform moves smaller than this are float noise
+constexpr float kTurnMinSpeed = 0.05f;   // below this the heading of the velocity is noise
 constexpr int kMaxStraightPath = 128;
 const glm::vec3 kNearExtents(2.0f, 4.0f, 2.0f);
 const glm::vec3 kFarExtents(500.0f, 200.0f, 500.0f);
@@ -127,8 +127,7 @@ std::optional<NavRayHit> NavigationModule::raycast(const glm::vec3& from, const 
     float normal[3] = {0, 0, 0};
     dtPolyRef path[64];
     int npath = 0;
-    if (dtStatusFailed(query_->raycast(ref, &start.x, &end.x, filter_.get(), &t, normal, path, &npath, 64)) ||
-        t > 1.0f)
+    if (dtStatusFailed(query_->raycast(ref, &start.x, &end.x, filter_.get(), &t, normal, path, &npath, 64)) || t > 1.0f)
         return std::nullopt;
     NavRayHit hit;
     hit.fraction = t;
@@ -208,8 +207,8 @@ bool NavigationModule::requestDestination(NavAgent& agent) {
         float normal[3];
         dtPolyRef path[16];
         int npath = 0;
-        const dtStatus s = query_->raycast(ag->corridor.getFirstPoly(), &pos.x, &target.x, filter_.get(), &t,
-                                           normal, path, &npath, 16);
+        const dtStatus s = query_->raycast(ag->corridor.getFirstPoly(), &pos.x, &target.x, filter_.get(), &t, normal,
+                                           path, &npath, 16);
         if (dtStatusSucceed(s) && t > 1.0f) {
             agent.travelling_ = false;
             crowd_->resetMoveTarget(index);
@@ -257,9 +256,9 @@ float NavigationModule::pathDistance(const NavAgent& agent) const {
         return glm::distance(pos, goal);
     float verts[kMaxStraightPath * 3];
     int count = 0;
-    if (dtStatusFailed(query_->findStraightPath(ag->corridor.getPos(), ag->corridor.getTarget(),
-                                                ag->corridor.getPath(), ag->corridor.getPathCount(), verts,
-                                                nullptr, nullptr, &count, kMaxStraightPath)) ||
+    if (dtStatusFailed(query_->findStraightPath(ag->corridor.getPos(), ag->corridor.getTarget(), ag->corridor.getPath(),
+                                                ag->corridor.getPathCount(), verts, nullptr, nullptr, &count,
+                                                kMaxStraightPath)) ||
         count == 0)
         return glm::distance(pos, goal);
     float sum = 0.0f;
@@ -315,7 +314,8 @@ void NavigationModule::writeBack(NavAgent& agent, float dt) {
 
     const glm::vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
     if (agent.updateRotation_ && agent.angularSpeed_ > 0.0f && glm::length(flat) > kTurnMinSpeed)
-        t.setRotation(turnToward(t.rotation(), Transform::lookRotation(glm::normalize(flat)), agent.angularSpeed_ * dt));
+        t.setRotation(
+            turnToward(t.rotation(), Transform::lookRotation(glm::normalize(flat)), agent.angularSpeed_ * dt));
 
     if (!agent.travelling_) return;
     if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {

@@ -30,7 +30,7 @@ struct NavRayHit {
 // Mesh heights come out of the voxel pipeline one cell height above a flat source surface (span tops
 // round up); the module removes that lift, so positions in and out are on the source surface.
 class NavigationModule : public Module {
-public:
+  public:
     NavigationModule();
     ~NavigationModule() override;
 
@@ -55,7 +55,7 @@ public:
     void onFrame(Runtime& runtime, double dt) override;
     void onSceneUnloaded(Runtime& runtime) override;
 
-private:
+  private:
     friend class NavAgent;
     struct MeshFree {
         void operator()(dtNavMesh* p) const;

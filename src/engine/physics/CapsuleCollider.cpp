@@ -32,12 +32,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(const glm::vec3& sc
     // A capsule shorter than its two caps is a sphere.
     const float cylinder = std::max(0.0f, height_ * scale[axisIndex()] - 2.0f * r);
     switch (axis_) {
-        case Axis::X:
-            return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        case Axis::Z:
-            return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        case Axis::Y:
-            break;
+        case Axis::X: return std::make_unique<btCapsuleShapeX>(r, cylinder);
+        case Axis::Z: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        case Axis::Y: break;
     }
     return std::make_unique<btCapsuleShape>(r, cylinder);
 }

@@ -23,9 +23,7 @@ bool touching(const btPersistentManifold& m) {
     return false;
 }
 
-Collider* colliderOf(const btCollisionObject* o) {
-    return static_cast<Collider*>(o->getUserPointer());
-}
+Collider* colliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
 
 }  // namespace
 
@@ -67,8 +65,7 @@ void ContactTracker::update(btDispatcher& dispatcher) {
         f.aIsBody0 = aIsBody0;
         found_.push_back(f);
     }
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& x, const Found& y) { return x.pair.key < y.pair.key; });
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.pair.key < y.pair.key; });
     // A pair can own a swept prediction and a contact manifold at once; count it once.
     found_.erase(std::unique(found_.begin(), found_.end(),
                              [](const Found& x, const Found& y) { return x.pair.key == y.pair.key; }),
@@ -92,9 +89,8 @@ void ContactTracker::update(btDispatcher& dispatcher) {
             if (p.getDistance() > kTouchDistance) continue;
             // Bullet's normal points from body 1 towards body 0.
             const glm::vec3 normal = toGlm(p.m_normalWorldOnB) * (f.aIsBody0 ? 1.0f : -1.0f);
-            enter.contacts.push_back(
-                ContactPoint{(toGlm(p.getPositionWorldOnA()) + toGlm(p.getPositionWorldOnB())) * 0.5f, normal,
-                             p.getDistance()});
+            enter.contacts.push_back(ContactPoint{
+                (toGlm(p.getPositionWorldOnA()) + toGlm(p.getPositionWorldOnB())) * 0.5f, normal, p.getDistance()});
         }
         enter.velocityA = velocityOf(*f.pair.a, true);
         enter.velocityB = velocityOf(*f.pair.b, true);
@@ -154,9 +150,8 @@ void ContactTracker::deliver(const Change& change) {
 }
 
 void ContactTracker::forgetStale() {
-    touching_.erase(
-        std::remove_if(touching_.begin(), touching_.end(), [](const Pair& p) { return !live(p); }),
-        touching_.end());
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(), [](const Pair& p) { return !live(p); }),
+                    touching_.end());
 }
 
 }  // namespace engine

@@ -10,8 +10,6 @@ namespace engine {
 //
 // so a drag of 0 keeps the velocity and a drag of 1/dt or more stops the body in one step.
 // Bullet's own damping is switched off so that nothing else slows a body down.
-inline float dragFactor(float drag, float dt) {
-    return std::max(0.0f, 1.0f - drag * dt);
-}
+inline float dragFactor(float drag, float dt) { return std::max(0.0f, 1.0f - drag * dt); }
 
 }  // namespace engine

@@ -8,12 +8,8 @@ using LayerMask = std::uint32_t;
 
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 
-constexpr LayerMask layerBit(int layer) {
-    return layer >= 0 && layer < 32 ? (LayerMask{1} << layer) : LayerMask{0};
-}
+constexpr LayerMask layerBit(int layer) { return layer >= 0 && layer < 32 ? (LayerMask{1} << layer) : LayerMask{0}; }
 
-constexpr bool inMask(int layer, LayerMask mask) {
-    return (layerBit(layer) & mask) != 0;
-}
+constexpr bool inMask(int layer, LayerMask mask) { return (layerBit(layer) & mask) != 0; }
 
 }  // namespace engine

@@ -33,9 +33,7 @@ constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
 constexpr int kStaticTriggerMask = kDynamicGroup | kKinematicGroup;
 constexpr int kBodyTriggerMask = kDynamicGroup | kKinematicGroup | kStaticGroup;
 
-Collider* colliderOf(const btCollisionObject* o) {
-    return static_cast<Collider*>(o->getUserPointer());
-}
+Collider* colliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
 
 bool accepts(const Collider* c, LayerMask mask, bool hitTriggers) {
     return c && inMask(c->layer(), mask) && (hitTriggers || !c->isTrigger());
@@ -54,8 +52,7 @@ struct LayerFilteredRay : Base {
         : Base(from, to), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Base::needsCollision(proxy) &&
-               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
-                       triggers);
+               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
     }
     LayerMask mask;
     bool triggers;
@@ -67,8 +64,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const btCollisionObject* q, LayerMask m, bool t) : query(q), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ContactResultCallback::needsCollision(proxy) &&
-               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
-                       triggers);
+               accepts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -126,13 +122,9 @@ PhysicsModule::~PhysicsModule() {
     for (Rigidbody* b : enabledBodies_) b->module_ = nullptr;
 }
 
-btDiscreteDynamicsWorld& PhysicsModule::world() {
-    return bt_->world;
-}
+btDiscreteDynamicsWorld& PhysicsModule::world() { return bt_->world; }
 
-std::size_t PhysicsModule::touchingPairCount() const {
-    return contacts_->touchingCount();
-}
+std::size_t PhysicsModule::touchingPairCount() const { return contacts_->touchingCount(); }
 
 void PhysicsModule::setGravity(const glm::vec3& gravity) {
     gravity_ = gravity;
@@ -259,8 +251,8 @@ void PhysicsModule::attachBody(Rigidbody& b, Collider* shapeSource) {
     btCollisionShape* shape = shapeSource ? shapeSource->bodyShape() : &bt_->emptyShape;
     if (!b.body_) {
         b.motion_ = std::make_unique<btDefaultMotionState>();
-        b.body_ = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(b.mass_, b.motion_.get(), shape));
+        b.body_ =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(b.mass_, b.motion_.get(), shape));
     } else {
         b.body_->setCollisionShape(shape);
     }
@@ -363,14 +355,12 @@ void PhysicsModule::step(float dt) {
     contacts_->update(bt_->dispatcher);
 }
 
-void PhysicsModule::onSceneUnloaded(Runtime&) {
-    contacts_->forgetStale();
-}
+void PhysicsModule::onSceneUnloaded(Runtime&) { contacts_->forgetStale(); }
 
 // ---------------------------------------------------------------- queries
 
-std::optional<RaycastHit> PhysicsModule::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, LayerMask mask, bool hitTriggers) const {
+std::optional<RaycastHit> PhysicsModule::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 LayerMask mask, bool hitTriggers) const {
     const float len = glm::length(direction);
     if (len < 1e-6f || !(maxDistance > 0.0f)) return std::nullopt;
     const glm::vec3 dir = direction / len;

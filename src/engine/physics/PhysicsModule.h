@@ -48,8 +48,8 @@ class PhysicsModule : public Module {
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                       float maxDistance = kUnlimited, LayerMask mask = kAllLayers,
                                       bool hitTriggers = true) const;
-    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited,
-                                      LayerMask mask = kAllLayers, bool hitTriggers = true) const;
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask mask = kAllLayers,
+                                      bool hitTriggers = true) const;
     // Every hit along a ray, nearest first.
     std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                        float maxDistance = kUnlimited, LayerMask mask = kAllLayers,

@@ -65,9 +65,7 @@ void Rigidbody::setContinuousCollision(bool on) {
     if (inWorld_) applySettings();
 }
 
-glm::vec3 Rigidbody::velocity() const {
-    return inWorld_ ? toGlm(body_->getLinearVelocity()) : velocity_;
-}
+glm::vec3 Rigidbody::velocity() const { return inWorld_ ? toGlm(body_->getLinearVelocity()) : velocity_; }
 
 glm::vec3 Rigidbody::angularVelocity() const {
     return inWorld_ ? toGlm(body_->getAngularVelocity()) : angularVelocity_;
@@ -94,18 +92,10 @@ void Rigidbody::setAngularVelocity(const glm::vec3& w) {
 void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force:
-            pendingForce_ += force;
-            break;
-        case ForceMode::Acceleration:
-            pendingForce_ += force * mass_;
-            break;
-        case ForceMode::Impulse:
-            setVelocity(velocity() + force / mass_);
-            break;
-        case ForceMode::VelocityChange:
-            setVelocity(velocity() + force);
-            break;
+        case ForceMode::Force: pendingForce_ += force; break;
+        case ForceMode::Acceleration: pendingForce_ += force * mass_; break;
+        case ForceMode::Impulse: setVelocity(velocity() + force / mass_); break;
+        case ForceMode::VelocityChange: setVelocity(velocity() + force); break;
     }
     if (inWorld_) body_->activate(true);
 }
@@ -113,21 +103,15 @@ void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::addTorque(const glm::vec3& torque, ForceMode mode) {
     if (isKinematic_ || freezeRotation_) return;
     switch (mode) {
-        case ForceMode::Force:
-            pendingTorque_ += torque;
-            break;
-        case ForceMode::Acceleration:
-            pendingAngularAcceleration_ += torque;
-            break;
+        case ForceMode::Force: pendingTorque_ += torque; break;
+        case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
         case ForceMode::Impulse:
             if (inWorld_)
                 body_->applyTorqueImpulse(toBt(torque));
             else
                 angularVelocity_ += torque / mass_;  // no inertia tensor outside the world
             break;
-        case ForceMode::VelocityChange:
-            setAngularVelocity(angularVelocity() + torque);
-            break;
+        case ForceMode::VelocityChange: setAngularVelocity(angularVelocity() + torque); break;
     }
     if (inWorld_) body_->activate(true);
 }
@@ -136,9 +120,7 @@ glm::vec3 Rigidbody::position() const {
     return inWorld_ ? toGlm(body_->getWorldTransform().getOrigin()) : transform().position();
 }
 
-bool Rigidbody::isSleeping() const {
-    return inWorld_ && body_->getActivationState() == ISLAND_SLEEPING;
-}
+bool Rigidbody::isSleeping() const { return inWorld_ && body_->getActivationState() == ISLAND_SLEEPING; }
 
 void Rigidbody::wakeUp() {
     if (inWorld_) body_->activate(true);
@@ -166,12 +148,10 @@ void Rigidbody::applySettings() {
     }
     b.setDamping(0.0f, 0.0f);  // drag is ours (DragLaw.h)
     b.setAngularFactor(freezeRotation_ ? 0.0f : 1.0f);
-    b.setFlags(useGravity_ ? (b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
-                           : (b.getFlags() | BT_DISABLE_WORLD_GRAVITY));
+    b.setFlags(useGravity_ ? (b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY) : (b.getFlags() | BT_DISABLE_WORLD_GRAVITY));
     b.setGravity(useGravity_ && !isKinematic_ && module_ ? toBt(module_->gravity()) : btVector3(0, 0, 0));
 
-    const float r =
-        continuous_ && collider_ ? collider_->innerRadius(glm::abs(transform().lossyScale())) : 0.0f;
+    const float r = continuous_ && collider_ ? collider_->innerRadius(glm::abs(transform().lossyScale())) : 0.0f;
     b.setCcdMotionThreshold(r * kSweepThresholdShare);
     b.setCcdSweptSphereRadius(r * kSweptRadiusShare);
 }

@@ -10,7 +10,7 @@ enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
 
 // Facts about the running application and the device it runs on.
 class Application {
-public:
+  public:
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -46,7 +46,7 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     int targetFrameRate_ = -1;
     std::string productName_ = "velmora";
     std::filesystem::path dataFolder_ = ".";

@@ -30,8 +30,10 @@ void Input::beginFrame(double realTime) {
         const PointerSample& s = script_[next_++];
         const glm::vec2 at = s.position * glm::vec2(screen_) / kScriptScreen;
         if (s.down) {
-            if (rawDown_) move(at);
-            else press(at);
+            if (rawDown_)
+                move(at);
+            else
+                press(at);
         } else {
             release(at);
         }

@@ -17,10 +17,10 @@ struct PointerSample {
 // Platform code feeds raw state with press/release/move; the frame loop latches it once per
 // frame so that "went down" and "went up" hold for exactly one frame.
 class Input {
-public:
-    bool pointerDown() const { return wentDown_; }   // pressed this frame
-    bool pointerHeld() const { return held_; }       // pressed now
-    bool pointerUp() const { return wentUp_; }       // released this frame
+  public:
+    bool pointerDown() const { return wentDown_; }  // pressed this frame
+    bool pointerHeld() const { return held_; }      // pressed now
+    bool pointerUp() const { return wentUp_; }      // released this frame
     glm::vec2 pointerPosition() const { return position_; }
 
     glm::ivec2 screenSize() const { return screen_; }
@@ -42,7 +42,7 @@ public:
 
     void beginFrame(double realTime);
 
-private:
+  private:
     bool rawDown_ = false;
     int pendingPresses_ = 0;
     int pendingReleases_ = 0;

@@ -13,7 +13,7 @@ namespace engine {
 // Times are real seconds since start, positions screen pixels. Swipes become a press at the
 // first point, moves along the path at a steady speed, and a release at the last point.
 class InputScript {
-public:
+  public:
     // Spacing of the moves a swipe expands into: one per headless frame.
     static constexpr double kSwipeStep = 1.0 / 60.0;
 
@@ -21,8 +21,7 @@ public:
     static std::vector<PointerSample> load(const std::filesystem::path& file);
     static std::vector<PointerSample> parse(const std::string& text, const std::string& name);
 
-    static std::vector<PointerSample> expandSwipe(double start, const std::vector<glm::vec2>& points,
-                                                  double duration);
+    static std::vector<PointerSample> expandSwipe(double start, const std::vector<glm::vec2>& points, double duration);
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct LogLine {
 
 // The debug log. Lines go to every subscriber; the terminal sink strips colour tags.
 class Log {
-public:
+  public:
     static void info(const std::string& text) { write(LogLevel::Info, text); }
     static void warning(const std::string& text) { write(LogLevel::Warning, text); }
     static void error(const std::string& text) { write(LogLevel::Error, text); }
@@ -33,7 +33,7 @@ public:
 
 // Collects every log line while it lives (for tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -44,7 +44,7 @@ public:
     bool contains(const std::string& text) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<LogLine> lines_;
 };

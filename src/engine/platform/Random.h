@@ -7,7 +7,7 @@ namespace engine {
 
 // The one seedable random source of the game.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
     void seed(std::uint64_t s) { engine_.seed(s); }
 
@@ -22,7 +22,7 @@ public:
     // (clamped into the requested range) and float draws return the scripted value / 1000.
     void script(std::function<int()> next) { scripted_ = std::move(next); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::function<int()> scripted_;
 };

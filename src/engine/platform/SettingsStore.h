@@ -7,7 +7,7 @@ namespace engine {
 // The persistent key-value settings store: int, float and text values by key.
 // A key holds one kind of value; reading it as another kind yields the default.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     virtual std::optional<int> findInt(const std::string& key) const = 0;
@@ -23,9 +23,7 @@ public:
     virtual void save() {}
 
     int getInt(const std::string& key, int fallback = 0) const { return findInt(key).value_or(fallback); }
-    float getFloat(const std::string& key, float fallback = 0.0f) const {
-        return findFloat(key).value_or(fallback);
-    }
+    float getFloat(const std::string& key, float fallback = 0.0f) const { return findFloat(key).value_or(fallback); }
     std::string getString(const std::string& key, const std::string& fallback = {}) const {
         return findString(key).value_or(fallback);
     }

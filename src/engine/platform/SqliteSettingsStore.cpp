@@ -31,13 +31,13 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, const std::stri
 
 // Picks "<file>.corrupt-<unix time>", counting up when an earlier one of the same second exists.
 std::filesystem::path asideName(const std::filesystem::path& file) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const std::string base = ".corrupt-" + std::to_string(now);
     std::filesystem::path candidate = withSuffix(file, base);
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec); ++n) candidate = withSuffix(file, base + "-" + std::to_string(n));
+    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
+        candidate = withSuffix(file, base + "-" + std::to_string(n));
     return candidate;
 }
 
@@ -49,7 +49,8 @@ bool moveAside(const std::filesystem::path& file, const std::filesystem::path& a
     for (const char* companion : {"-wal", "-shm"}) {
         const auto from = withSuffix(file, companion);
         std::error_code ignored;
-        if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, withSuffix(aside, companion), ignored);
+        if (std::filesystem::exists(from, ignored))
+            std::filesystem::rename(from, withSuffix(aside, companion), ignored);
     }
     return true;
 }
@@ -165,8 +166,10 @@ auto SqliteSettingsStore::lookup(const std::string& key, Read read) const {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     decltype(read(s)) result;
     const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) result = read(s);
-    else if (rc != SQLITE_DONE) Log::error("Settings store could not read '" + key + "': " + sqlite3_errmsg(db_));
+    if (rc == SQLITE_ROW)
+        result = read(s);
+    else if (rc != SQLITE_DONE)
+        Log::error("Settings store could not read '" + key + "': " + sqlite3_errmsg(db_));
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return result;
@@ -227,7 +230,8 @@ void SqliteSettingsStore::deleteKey(const std::string& key) { write(statements_-
 
 void SqliteSettingsStore::deleteAll() {
     sqlite3_stmt* s = statements_->eraseAll;
-    if (sqlite3_step(s) != SQLITE_DONE) Log::error(std::string("Settings store could not clear: ") + sqlite3_errmsg(db_));
+    if (sqlite3_step(s) != SQLITE_DONE)
+        Log::error(std::string("Settings store could not clear: ") + sqlite3_errmsg(db_));
     sqlite3_reset(s);
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 // committed transaction, synced before the call returns, so a crash or a killed process loses
 // nothing that a write already reported done.
 class SqliteSettingsStore : public SettingsStore {
-public:
+  public:
     // Opens (or creates, with its folders) the store at `file`. A damaged file is moved aside
     // next to it as "<file>.corrupt-<unix time>" (with its -wal and -shm files), an error naming
     // both paths is logged and a fresh store is opened in its place. Returns null, with an error
@@ -36,7 +36,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     enum class SetUp { Ready, Damaged, Failed };
     struct Statements;
 

@@ -64,10 +64,14 @@ void Trace::emit(double t, const std::string& event, const std::vector<TraceFiel
     std::string line = std::string("{\"t\":") + tbuf + ",\"event\":\"" + escape(event) + "\"";
     for (const TraceField& f : fields) {
         line += ",\"" + escape(f.key) + "\":";
-        if (auto* s = std::get_if<std::string>(&f.value)) line += "\"" + escape(*s) + "\"";
-        else if (auto* d = std::get_if<double>(&f.value)) line += number(*d);
-        else if (auto* i = std::get_if<long long>(&f.value)) line += std::to_string(*i);
-        else line += std::get<bool>(f.value) ? "true" : "false";
+        if (auto* s = std::get_if<std::string>(&f.value))
+            line += "\"" + escape(*s) + "\"";
+        else if (auto* d = std::get_if<double>(&f.value))
+            line += number(*d);
+        else if (auto* i = std::get_if<long long>(&f.value))
+            line += std::to_string(*i);
+        else
+            line += std::get<bool>(f.value) ? "true" : "false";
     }
     line += "}";
     if (file_) {

@@ -24,7 +24,7 @@ struct TraceField {
 // The game's event trace: JSON lines {"t": game seconds, "event": name, ...fields}.
 // Off unless opened; tests can read the lines back from memory.
 class Trace {
-public:
+  public:
     ~Trace();
     bool openFile(const std::string& path);  // "-" is standard output
     void keepInMemory(bool on) { memory_ = on; }
@@ -37,7 +37,7 @@ public:
 
     static std::string escape(const std::string& s);
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
     bool memory_ = false;

@@ -14,7 +14,7 @@ struct Ray {
 // A perspective camera. Screen points are pixels from the top-left corner of the screen.
 // The entity's forward (+z) is the view direction; x is screen right, y is screen up.
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;

@@ -1,7 +1,7 @@
 #include "engine/render/Display.h"
 
-#include <algorithm>
 #include <stb_image_write.h>
+#include <algorithm>
 
 #include "engine/platform/Log.h"
 #include "engine/render/OffscreenDisplay.h"

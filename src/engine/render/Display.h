@@ -14,7 +14,7 @@ class OverlayPass;
 // Owns the GL context and the view that renders the runtime's scene into it. Without a Display
 // nothing touches GL, so headless runs pay nothing for rendering.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
 
     // Returns nullptr (after logging why) when no window or context can be had.
@@ -39,7 +39,7 @@ public:
     void removeOverlay(OverlayPass* pass);
     const std::vector<OverlayPass*>& overlays() const { return overlays_; }
 
-private:
+  private:
     std::vector<OverlayPass*> overlays_;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 // A GL context with no window and no X display: Mesa's surfaceless EGL platform, drawing only
 // into framebuffer objects. Desktop GL 3.3 core for the offscreen view, or GLES 3.0.
 class EglContext {
-public:
+  public:
     enum class Api { DesktopCore33, Es30 };
 
     // nullptr when no such context can be made; `whyNot` then says why.
@@ -19,7 +19,7 @@ public:
     bool makeCurrent() const;
     Api api() const { return api_; }
 
-private:
+  private:
     EglContext() = default;
     void* display_ = nullptr;
     void* context_ = nullptr;

@@ -1,7 +1,7 @@
 #include "engine/render/FontAtlas.h"
 
-#include <filesystem>
 #include <imgui.h>
+#include <filesystem>
 
 #include "engine/platform/Log.h"
 

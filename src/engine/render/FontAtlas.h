@@ -8,7 +8,7 @@ namespace engine {
 // The view's TrueType font, loaded at a few pixel sizes when the view opens. Overlays pick the
 // nearest size and scale text to the exact size they want (ImDrawList::AddText takes a size).
 class FontAtlas {
-public:
+  public:
     static constexpr float kSizes[] = {16.0f, 24.0f, 32.0f, 48.0f, 64.0f, 96.0f};
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -20,7 +20,7 @@ public:
     static void load(const char* path = kFontPath);
     static void unload();
 
-private:
+  private:
     struct Entry {
         float size;
         ImFont* font;

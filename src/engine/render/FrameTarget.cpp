@@ -1,7 +1,7 @@
 #include "engine/render/FrameTarget.h"
 
-#include <algorithm>
 #include <epoxy/gl.h>
+#include <algorithm>
 
 #include "engine/platform/Log.h"
 
@@ -86,8 +86,7 @@ std::vector<std::uint8_t> FrameTarget::readPixels() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL counts rows from the bottom; images and screen points count from the top.
     std::vector<std::uint8_t> out(bottomUp.size());
-    for (std::size_t y = 0; y < h; ++y)
-        std::copy_n(&bottomUp[(h - 1 - y) * w * 4], w * 4, &out[y * w * 4]);
+    for (std::size_t y = 0; y < h; ++y) std::copy_n(&bottomUp[(h - 1 - y) * w * 4], w * 4, &out[y * w * 4]);
     for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;
     return out;
 }

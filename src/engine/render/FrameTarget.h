@@ -8,7 +8,7 @@ namespace engine {
 // The view draws into a multisampled framebuffer and resolves it into a plain one, which is
 // both what a window shows and what screenshots read. Needs a current GL context.
 class FrameTarget {
-public:
+  public:
     FrameTarget() = default;
     ~FrameTarget();
     FrameTarget(const FrameTarget&) = delete;
@@ -26,7 +26,7 @@ public:
     glm::ivec2 size() const { return size_; }
     int samples() const { return samples_; }
 
-private:
+  private:
     void release();
 
     glm::ivec2 size_{0};

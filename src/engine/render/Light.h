@@ -8,7 +8,7 @@ namespace engine {
 // The scene's sun: a directional light shining along its entity's forward, plus the ambient
 // light of the sky above and the ground below. The view uses the first active one it finds.
 class Light : public Component {
-public:
+  public:
     glm::vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;
     glm::vec3 skyAmbient{0.42f, 0.47f, 0.55f};

@@ -8,7 +8,7 @@ namespace engine {
 
 // A polyline drawn as a camera-facing strip (the swipe line, aim guides).
 class LineRenderer : public Component {
-public:
+  public:
     std::vector<glm::vec3> positions;
     bool useWorldSpace = true;  // otherwise positions are in the entity's local space
     float startWidth = 0.1f;

@@ -36,7 +36,7 @@ struct Material {
 
 // Draws a mesh with a material at its entity's transform.
 class MeshRenderer : public Component {
-public:
+  public:
     std::shared_ptr<Mesh> mesh;
     Material material;
     bool castShadows = true;

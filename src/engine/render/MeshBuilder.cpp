@@ -56,8 +56,10 @@ void disc(Mesh& m, float radius, float y, bool up, int slices) {
     }
     for (int i = 0; i < slices; ++i) {
         const std::uint32_t p = centre + 1 + static_cast<std::uint32_t>(i);
-        if (up) m.indices.insert(m.indices.end(), {centre, p + 1, p});
-        else m.indices.insert(m.indices.end(), {centre, p, p + 1});
+        if (up)
+            m.indices.insert(m.indices.end(), {centre, p + 1, p});
+        else
+            m.indices.insert(m.indices.end(), {centre, p, p + 1});
     }
 }
 
@@ -82,7 +84,8 @@ std::shared_ptr<Mesh> sheet(glm::ivec2 cells, glm::vec3 normal, Place place) {
     const int cx = std::max(1, cells.x), cy = std::max(1, cells.y);
     for (int j = 0; j <= cy; ++j) {
         for (int i = 0; i <= cx; ++i) {
-            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(cx), static_cast<float>(j) / static_cast<float>(cy));
+            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(cx),
+                               static_cast<float>(j) / static_cast<float>(cy));
             m->positions.push_back(place(uv));
             m->normals.push_back(normal);
             m->uvs.push_back(uv);
@@ -101,9 +104,8 @@ std::shared_ptr<Mesh> sheet(glm::ivec2 cells, glm::vec3 normal, Place place) {
 }  // namespace
 
 std::shared_ptr<Mesh> MeshBuilder::plane(glm::vec2 size, glm::ivec2 segments) {
-    return sheet(segments, {0.0f, 1.0f, 0.0f}, [size](glm::vec2 uv) {
-        return glm::vec3((uv.x - 0.5f) * size.x, 0.0f, (uv.y - 0.5f) * size.y);
-    });
+    return sheet(segments, {0.0f, 1.0f, 0.0f},
+                 [size](glm::vec2 uv) { return glm::vec3((uv.x - 0.5f) * size.x, 0.0f, (uv.y - 0.5f) * size.y); });
 }
 
 std::shared_ptr<Mesh> MeshBuilder::quad(glm::vec2 size) { return grid({1, 1}, size); }
@@ -166,9 +168,8 @@ std::shared_ptr<Mesh> MeshBuilder::cylinder(float radius, float height, int slic
 }
 
 std::shared_ptr<Mesh> MeshBuilder::grid(glm::ivec2 cells, glm::vec2 size) {
-    return sheet(cells, {0.0f, 0.0f, -1.0f}, [size](glm::vec2 uv) {
-        return glm::vec3((uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, 0.0f);
-    });
+    return sheet(cells, {0.0f, 0.0f, -1.0f},
+                 [size](glm::vec2 uv) { return glm::vec3((uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, 0.0f); });
 }
 
 void MeshBuilder::append(Mesh& into, const Mesh& part, const glm::mat4& transform) {
@@ -184,8 +185,10 @@ void MeshBuilder::append(Mesh& into, const Mesh& part, const glm::mat4& transfor
     for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
         // A mirroring transform turns the winding over; swap two corners to keep it.
         const std::uint32_t a = part.indices[i], b = part.indices[i + 1], c = part.indices[i + 2];
-        if (mirrored) into.indices.insert(into.indices.end(), {base + a, base + c, base + b});
-        else into.indices.insert(into.indices.end(), {base + a, base + b, base + c});
+        if (mirrored)
+            into.indices.insert(into.indices.end(), {base + a, base + c, base + b});
+        else
+            into.indices.insert(into.indices.end(), {base + a, base + b, base + c});
     }
     ++into.version;
 }

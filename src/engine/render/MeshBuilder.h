@@ -10,7 +10,7 @@ namespace engine {
 // normals pointing outwards, and winds its triangles so that cross(b - a, c - a) points the way
 // the normal does (the view culls by that rule).
 class MeshBuilder {
-public:
+  public:
     // A flat rectangle in the xz plane facing +y; size.x along x, size.y along z.
     // uv (0,0) at (-x, -z), (1,1) at (+x, +z).
     static std::shared_ptr<Mesh> plane(glm::vec2 size, glm::ivec2 segments = {1, 1});

@@ -11,7 +11,7 @@ namespace engine {
 // GPU copies of the meshes the view draws, uploaded on first use and again whenever a mesh's
 // version changes. Needs a current GL context for its whole life.
 class MeshCache {
-public:
+  public:
     struct Gpu {
         std::uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
@@ -30,7 +30,7 @@ public:
     void prune();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     void upload(Gpu& gpu, const Mesh& mesh);
     static void release(Gpu& gpu);
 

@@ -10,7 +10,7 @@ namespace engine {
 // Renders into framebuffer objects on a surfaceless EGL context: screenshots and pixel tests
 // with no X display.
 class OffscreenDisplay : public Display {
-public:
+  public:
     // nullptr (after logging why) when no context can be made.
     static std::unique_ptr<OffscreenDisplay> open(glm::ivec2 size);
     ~OffscreenDisplay() override;
@@ -21,7 +21,7 @@ public:
     std::vector<std::uint8_t> readPixels() override;
     const View& view() const { return *view_; }
 
-private:
+  private:
     OffscreenDisplay() = default;
     std::unique_ptr<EglContext> context_;  // declared first: the view's GL objects die before it
     std::unique_ptr<View> view_;

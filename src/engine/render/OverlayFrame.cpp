@@ -1,9 +1,9 @@
 #include "engine/render/OverlayFrame.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
+#include <algorithm>
+#include <cfloat>
 
 #include "engine/platform/Log.h"
 #include "engine/render/FontAtlas.h"

@@ -16,7 +16,7 @@ class Runtime;
 // drawn here should react to or swallow a touch. Coordinates are framebuffer pixels from the
 // top-left, the same as the input's. Needs a current GL context.
 class OverlayFrame {
-public:
+  public:
     explicit OverlayFrame(GlslDialect dialect);
     ~OverlayFrame();
     OverlayFrame(const OverlayFrame&) = delete;
@@ -26,7 +26,7 @@ public:
     // Draws the passes (sorted by order(), stable) into the bound framebuffer.
     void draw(Runtime& runtime, glm::ivec2 size, double dt, std::vector<OverlayPass*> passes);
 
-private:
+  private:
     ImGuiContext* context_ = nullptr;
     ImGuiContext* previous_ = nullptr;
     bool ready_ = false;

@@ -5,7 +5,7 @@ namespace engine {
 
 // Steps every active particle system once a frame with the scaled frame time.
 class ParticleModule : public Module {
-public:
+  public:
     void onFrame(Runtime& runtime, double dt) override;
 };
 

@@ -20,23 +20,23 @@ struct Particle {
 // colour and size over their life and are drawn as camera-facing round sprites. The particle
 // module steps it with the scaled frame time, so effects run the same with or without a view.
 class ParticleSystem : public Component {
-public:
+  public:
     // Emission
     bool playOnStart = false;
     bool looping = false;
-    float duration = 1.0f;    // seconds one cycle of rate emission lasts
-    float rate = 0.0f;        // particles per second while playing
-    int burst = 10;           // emitted at once when a cycle starts
+    float duration = 1.0f;  // seconds one cycle of rate emission lasts
+    float rate = 0.0f;      // particles per second while playing
+    int burst = 10;         // emitted at once when a cycle starts
     int maxParticles = 256;
-    float coneAngle = 25.0f;  // degrees off the entity's up
-    float startRadius = 0.0f; // particles start within this distance of the entity
+    float coneAngle = 25.0f;   // degrees off the entity's up
+    float startRadius = 0.0f;  // particles start within this distance of the entity
     // Motion
     float lifetime = 1.0f;
     float lifetimeJitter = 0.2f;  // fraction of lifetime taken off at random
     float speed = 3.0f;
-    float speedJitter = 0.3f;     // fraction of speed taken off at random
+    float speedJitter = 0.3f;  // fraction of speed taken off at random
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    float drag = 0.0f;            // fraction of velocity lost per second
+    float drag = 0.0f;  // fraction of velocity lost per second
     // Look over life
     glm::vec4 startColor{1.0f, 0.9f, 0.3f, 1.0f};
     glm::vec4 endColor{1.0f, 0.4f, 0.1f, 0.0f};
@@ -65,7 +65,7 @@ public:
 
     void onStart() override;
 
-private:
+  private:
     void spawn();
 
     std::vector<Particle> particles_;

@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Runtime.h"
@@ -20,8 +20,12 @@ namespace {
 void setMat4(ShaderProgram& p, const char* name, const glm::mat4& m) {
     glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
-void setVec3(ShaderProgram& p, const char* name, const glm::vec3& v) { glUniform3fv(p.uniform(name), 1, glm::value_ptr(v)); }
-void setVec4(ShaderProgram& p, const char* name, const glm::vec4& v) { glUniform4fv(p.uniform(name), 1, glm::value_ptr(v)); }
+void setVec3(ShaderProgram& p, const char* name, const glm::vec3& v) {
+    glUniform3fv(p.uniform(name), 1, glm::value_ptr(v));
+}
+void setVec4(ShaderProgram& p, const char* name, const glm::vec4& v) {
+    glUniform4fv(p.uniform(name), 1, glm::value_ptr(v));
+}
 
 // The sun when the scene has none: high and a little behind the usual camera.
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
@@ -30,7 +34,8 @@ const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
 
 Renderer::Renderer(GlslDialect dialect)
     : lit_(std::make_unique<ShaderProgram>(dialect, ShaderSources::litVertex, ShaderSources::litFragment, "lit")),
-      depth_(std::make_unique<ShaderProgram>(dialect, ShaderSources::depthVertex, ShaderSources::depthFragment, "depth")),
+      depth_(
+          std::make_unique<ShaderProgram>(dialect, ShaderSources::depthVertex, ShaderSources::depthFragment, "depth")),
       sprite_(std::make_unique<ShaderProgram>(dialect, ShaderSources::spriteVertex, ShaderSources::spriteFragment,
                                               "sprite")) {}
 
@@ -62,7 +67,8 @@ void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
         Draw d{r, &gpu, model, glm::length(centre - eye)};
         (r->material.transparent ? transparent_ : opaque_).push_back(d);
     }
-    std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
     stats_.opaque = static_cast<int>(opaque_.size());
     stats_.transparent = static_cast<int>(transparent_.size());
 }
@@ -143,8 +149,8 @@ void Renderer::drawShadows(const glm::mat4& lightViewProjection) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
-                                bool shadows) {
+void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light,
+                                const glm::mat4& shadowMatrix, bool shadows) {
     ShaderProgram& p = *lit_;
     setMat4(p, "uViewProjection", camera.viewProjection(size));
     setMat4(p, "uShadowMatrix", shadowMatrix);
@@ -170,8 +176,10 @@ void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent) {
     ShaderProgram& p = *lit_;
     for (const Draw& d : draws) {
         const Material& m = d.renderer->material;
-        if (m.doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         setMat4(p, "uModel", d.model);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
         glUniformMatrix3fv(p.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));

@@ -20,7 +20,7 @@ class MeshRenderer;
 // Draws the runtime's scene through the main camera: the sun's shadow map, opaque meshes,
 // see-through meshes from far to near, then line strips and particles. Needs a current GL context.
 class Renderer {
-public:
+  public:
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
     };
@@ -38,7 +38,7 @@ public:
     // The shader's number for a material pattern name; 0 (plain) for "" and unknown names.
     static int patternId(const std::string& pattern);
 
-private:
+  private:
     struct Draw {
         MeshRenderer* renderer;
         const MeshCache::Gpu* gpu;

@@ -11,7 +11,7 @@ enum class GlslDialect { Desktop330, Es300 };
 
 // A linked vertex + fragment program. Needs a current GL context for its whole life.
 class ShaderProgram {
-public:
+  public:
     ShaderProgram(GlslDialect dialect, const char* vertexBody, const char* fragmentBody, std::string name);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -25,7 +25,7 @@ public:
     void use() const;
     int uniform(const char* name);  // -1 when the program has no such active uniform
 
-private:
+  private:
     std::uint32_t compile(std::uint32_t stage, const std::string& source);
 
     std::string name_;

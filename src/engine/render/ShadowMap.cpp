@@ -86,7 +86,8 @@ glm::mat4 ShadowMap::fit(const Camera& camera, glm::ivec2 screen, glm::vec3 ligh
 }
 
 glm::mat4 ShadowMap::toTexture(const glm::mat4& lightViewProjection) {
-    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     return bias * lightViewProjection;
 }
 

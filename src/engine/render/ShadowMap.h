@@ -9,7 +9,7 @@ class Camera;
 // The sun's depth map. The light's box is fitted around the part of the camera's view that
 // lies within the shadow distance, so shadows stay sharp near the camera wherever it goes.
 class ShadowMap {
-public:
+  public:
     static constexpr int kSize = 2048;
 
     ShadowMap() = default;
@@ -30,7 +30,7 @@ public:
     // From the light's clip space to shadow-map texture coordinates and depth (0..1).
     static glm::mat4 toTexture(const glm::mat4& lightViewProjection);
 
-private:
+  private:
     std::uint32_t framebuffer_ = 0, texture_ = 0;
 };
 

@@ -28,8 +28,10 @@ void flatQuad(Mesh& m, glm::vec2 a0, glm::vec2 a1, glm::vec2 b0, glm::vec2 b1) {
         const glm::vec2 p = corners[tri[t][1]] - corners[tri[t][0]], q = corners[tri[t][2]] - corners[tri[t][0]];
         const float up = p.y * q.x - p.x * q.y;  // y of cross((p.x,0,p.y), (q.x,0,q.y))
         if (std::abs(up) < 1e-10f) continue;
-        if (up > 0.0f) m.indices.insert(m.indices.end(), {base + tri[t][0], base + tri[t][1], base + tri[t][2]});
-        else m.indices.insert(m.indices.end(), {base + tri[t][0], base + tri[t][2], base + tri[t][1]});
+        if (up > 0.0f)
+            m.indices.insert(m.indices.end(), {base + tri[t][0], base + tri[t][1], base + tri[t][2]});
+        else
+            m.indices.insert(m.indices.end(), {base + tri[t][0], base + tri[t][2], base + tri[t][1]});
     }
 }
 
@@ -50,8 +52,7 @@ void arc(Mesh& m, glm::vec2 c, float r, float a0, float a1, float w) {
         const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(segments);
         const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(segments);
         const glm::vec2 d0(std::cos(t0), std::sin(t0)), d1(std::cos(t1), std::sin(t1));
-        flatQuad(m, c + d0 * (r - w * 0.5f), c + d0 * (r + w * 0.5f), c + d1 * (r - w * 0.5f),
-                 c + d1 * (r + w * 0.5f));
+        flatQuad(m, c + d0 * (r - w * 0.5f), c + d0 * (r + w * 0.5f), c + d1 * (r - w * 0.5f), c + d1 * (r + w * 0.5f));
     }
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 // Meshes for a ball game's set: the field's markings, goal frames and nets, the ball and the
 // parts players are built from (game code assembles a player from one entity per part).
 class SportMeshes {
-public:
+  public:
     // A field's line markings as thin quads lifted just above y = 0: touch and goal lines,
     // halfway line, centre circle and spot, penalty and goal areas at both ends. The field runs
     // along x (length) and z (width), centred on the origin. Draw it over a plane of the same size.

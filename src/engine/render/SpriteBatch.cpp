@@ -54,7 +54,8 @@ void SpriteBatch::draw() {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         const GLsizei stride = sizeof(SpriteVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
         glEnableVertexAttribArray(2);

@@ -14,7 +14,7 @@ struct SpriteVertex {
 // Camera-facing geometry rebuilt every frame: line strips and particle billboards, as plain
 // triangles. Building is CPU only; draw() uploads and draws (needs a current GL context).
 class SpriteBatch {
-public:
+  public:
     SpriteBatch() = default;
     ~SpriteBatch();
     SpriteBatch(const SpriteBatch&) = delete;
@@ -31,7 +31,7 @@ public:
     const std::vector<SpriteVertex>& vertices() const { return vertices_; }
     void draw();
 
-private:
+  private:
     void quad(const SpriteVertex& a0, const SpriteVertex& a1, const SpriteVertex& b0, const SpriteVertex& b1);
 
     std::vector<SpriteVertex> vertices_;

@@ -15,7 +15,7 @@ class Runtime;
 // What every display draws with: the scene renderer and the overlay frame, into a
 // multisampled frame target. Needs a current GL context for its whole life.
 class View {
-public:
+  public:
     explicit View(GlslDialect dialect);
 
     bool ready() const { return renderer_.ready(); }
@@ -26,7 +26,7 @@ public:
     glm::ivec2 frameSize() const { return target_.size(); }
     const Renderer& renderer() const { return renderer_; }
 
-private:
+  private:
     FrameTarget target_;
     Renderer renderer_;
     OverlayFrame overlay_;

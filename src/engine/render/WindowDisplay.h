@@ -12,7 +12,7 @@ namespace engine {
 
 // A resizable, high-DPI aware desktop window with an OpenGL 3.3 core context and vsync.
 class WindowDisplay : public Display {
-public:
+  public:
     // nullptr (after logging why) when SDL cannot open a window or context.
     static std::unique_ptr<WindowDisplay> open(const std::string& title, glm::ivec2 size);
     ~WindowDisplay() override;
@@ -23,7 +23,7 @@ public:
     std::vector<std::uint8_t> readPixels() override;
     glm::ivec2 frameSize() const override { return view_->frameSize(); }
 
-private:
+  private:
     WindowDisplay() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

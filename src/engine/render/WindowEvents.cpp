@@ -20,13 +20,14 @@ bool WindowEvents::handle(const SDL_Event& e, Runtime& runtime) {
     Input& input = runtime.input();
     Application& app = runtime.app();
     switch (e.type) {
-        case SDL_QUIT:
-            return false;
+        case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN) input.press(fromPoints(e.button.x, e.button.y));
-            else input.release(fromPoints(e.button.x, e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input.press(fromPoints(e.button.x, e.button.y));
+            else
+                input.release(fromPoints(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) input.move(fromPoints(e.motion.x, e.motion.y));
@@ -50,12 +51,8 @@ bool WindowEvents::handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) input.keyBack();
             break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            app.setPaused(true);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            app.setPaused(false);
-            break;
+        case SDL_APP_WILLENTERBACKGROUND: app.setPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: app.setPaused(false); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocused(true); break;
@@ -65,8 +62,7 @@ bool WindowEvents::handle(const SDL_Event& e, Runtime& runtime) {
                 default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }

@@ -11,12 +11,12 @@ class Runtime;
 // scaled to pixels); the mouse events SDL makes up from touches are dropped so a tap counts
 // once. Window points are scaled to framebuffer pixels on high-DPI screens.
 class WindowEvents {
-public:
+  public:
     void setPixelSize(glm::ivec2 windowPoints, glm::ivec2 drawablePixels);
     // false for a quit request.
     bool handle(const SDL_Event& event, Runtime& runtime);
 
-private:
+  private:
     glm::vec2 fromPoints(int x, int y) const;
 
     glm::vec2 pixelsPerPoint_{1.0f};

@@ -89,7 +89,8 @@ bool ReplayRecorder::startPlayback(bool looping, double timeScale) {
     std::iota(applyOrder_.begin(), applyOrder_.end(), std::size_t{0});
     std::vector<int> depth(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i) depth[i] = depthOf(targets[i].get());
-    std::stable_sort(applyOrder_.begin(), applyOrder_.end(), [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
+    std::stable_sort(applyOrder_.begin(), applyOrder_.end(),
+                     [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
     playing_ = true;
     looping_ = looping;
     playbackTimeScale = timeScale;

@@ -25,7 +25,7 @@ class Runtime;
 // began. Objects destroyed meanwhile are skipped quietly. Unloading a scene ends recording and
 // playback and drops the store, whose objects were that scene's.
 class ReplayRecorder : public Module {
-public:
+  public:
     explicit ReplayRecorder(Runtime& runtime) : runtime_(runtime) {}
 
     double snapshotRate = 30.0;
@@ -58,7 +58,7 @@ public:
     void onLateFrame(Runtime& runtime, double dt) override;
     void onSceneUnloaded(Runtime& runtime) override;
 
-private:
+  private:
     enum class Recording { None, Live, Paused, Disposed };
     void snapshot();
     void applyPlayback();

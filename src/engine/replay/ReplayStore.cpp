@@ -6,8 +6,13 @@ namespace engine {
 
 ReplayStore::ObjectState ReplayStore::capture(const Entity& e) {
     const Transform& t = e.transform();
-    return ObjectState{t.position(),      t.rotation(),      t.localScale(), e.activeSelf(),
-                       t.localPosition(), t.localRotation(), Handle<Entity>(e.parent())};
+    return ObjectState{t.position(),
+                       t.rotation(),
+                       t.localScale(),
+                       e.activeSelf(),
+                       t.localPosition(),
+                       t.localRotation(),
+                       Handle<Entity>(e.parent())};
 }
 
 void ReplayStore::apply(Entity& e, const ObjectState& s) {
@@ -39,15 +44,18 @@ void ReplayStore::record(double time) {
     const std::size_t previous = states_.size();
     states_.resize(previous + n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (const Entity* e = targets_[i].get()) states_[previous + i] = capture(*e);
-        else if (previous >= n) states_[previous + i] = states_[previous - n + i];
+        if (const Entity* e = targets_[i].get())
+            states_[previous + i] = capture(*e);
+        else if (previous >= n)
+            states_[previous + i] = states_[previous - n + i];
     }
     times_.push_back(time);
 }
 
 ReplayStore::ObjectState ReplayStore::sample(double time, std::size_t target) const {
     const std::size_t n = targets_.size();
-    const std::size_t hi = static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
+    const std::size_t hi =
+        static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
     if (hi == 0) return states_[target];
     if (hi == times_.size()) return states_[(hi - 1) * n + target];
     const ObjectState& a = states_[(hi - 1) * n + target];

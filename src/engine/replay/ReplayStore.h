@@ -15,7 +15,7 @@ namespace engine {
 // Memory: sizeof(ObjectState) (80 bytes) per object plus 8 bytes per snapshot; 20 objects at
 // 30 snapshots a second take about 48 KB a second of recording.
 class ReplayStore {
-public:
+  public:
     struct ObjectState {
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -47,7 +47,7 @@ public:
     // the same time make a cut: from that time on the later one is shown.
     ObjectState sample(double time, std::size_t target) const;
 
-private:
+  private:
     std::vector<Handle<Entity>> targets_;
     std::vector<double> times_;
     std::vector<ObjectState> states_;  // snapshot-major: states_[snapshot * targets + target]

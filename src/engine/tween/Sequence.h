@@ -13,7 +13,7 @@ class TweenModule;
 // The sequence owns its tweens from then on. Its own ease maps its clock (Linear unless set).
 // A sequence ends quietly as soon as the target of any tween in it is destroyed.
 class Sequence : public Tween {
-public:
+  public:
     explicit Sequence(TweenModule& module);
 
     Sequence& append(Tween& tween);
@@ -26,14 +26,14 @@ public:
 
     bool affects(const Object& object) const override;
 
-protected:
+  protected:
     void begin() override {}
     void apply(float eased) override;
     bool targetAlive() const override;
     void restartLoop() override;
     void rewind() override;
 
-private:
+  private:
     struct Item {
         double start;
         std::shared_ptr<Tween> tween;

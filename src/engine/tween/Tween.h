@@ -19,7 +19,7 @@ class TweenHandle;
 //     Tweens::scale(e, 1.0f, 0.8).setEase(Ease::OutElastic).onComplete([&] { ... });
 // A tween with a target ends quietly (no further callback) once that target is destroyed.
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Tween(double duration, std::function<void()> begin, std::function<void(float)> apply);
@@ -35,9 +35,9 @@ public:
     // Real time ignores the time scale (a paused game still animates its pause menu).
     Tween& setRealTime(bool realTime = true);
     Tween& setTarget(const Object* target);
-    Tween& onStart(Callback fn);      // when the delay is over, before the first value is written
-    Tween& onUpdate(Callback fn);     // after each value written
-    Tween& onComplete(Callback fn);   // once, after the end value is written
+    Tween& onStart(Callback fn);     // when the delay is over, before the first value is written
+    Tween& onUpdate(Callback fn);    // after each value written
+    Tween& onComplete(Callback fn);  // once, after the end value is written
 
     // Stops it. With complete, the end value is written and onComplete runs first.
     void kill(bool complete = false);
@@ -59,7 +59,7 @@ public:
     // Advances by dt seconds; false once it has finished or ended.
     bool advance(double dt);
 
-protected:
+  protected:
     friend class Sequence;
     virtual void begin();
     virtual void apply(float eased);
@@ -74,7 +74,7 @@ protected:
     void fireComplete();
     void setDuration(double d) { duration_ = d; }
 
-private:
+  private:
     double duration_;
     double delay_ = 0.0;
     double elapsed_ = 0.0;
@@ -96,7 +96,7 @@ private:
 
 // A weak reference to a tween that may already be gone (a tween to stop later).
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<Tween> t) : tween_(std::move(t)) {}
     bool playing() const {
@@ -108,7 +108,7 @@ public:
     }
     Tween* get() const { return tween_.lock().get(); }
 
-private:
+  private:
     std::weak_ptr<Tween> tween_;
 };
 

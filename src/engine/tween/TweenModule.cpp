@@ -70,7 +70,8 @@ void TweenModule::killAll(bool complete) {
 std::size_t TweenModule::playingCount() const {
     std::size_t n = 0;
     for (auto* list : {&active_, &pending_})
-        n += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const auto& t) { return !t->finished(); }));
+        n += static_cast<std::size_t>(
+            std::count_if(list->begin(), list->end(), [](const auto& t) { return !t->finished(); }));
     return n;
 }
 

@@ -15,7 +15,7 @@ class Tween;
 // a frame is first stepped in that frame's tween step; one made by a tween callback, in the next.
 // Add it to the runtime at start-up; `of` adds one on first use for tools and tests.
 class TweenModule : public Module {
-public:
+  public:
     static TweenModule& of(Runtime& runtime);
 
     void onLateFrame(Runtime& runtime, double dt) override;
@@ -30,7 +30,7 @@ public:
     void killAll(bool complete = false);
     std::size_t playingCount() const;
 
-private:
+  private:
     std::vector<std::shared_ptr<Tween>> active_;
     std::vector<std::shared_ptr<Tween>> pending_;
     bool stepping_ = false;

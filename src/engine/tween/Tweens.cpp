@@ -21,23 +21,24 @@ template <class T, class Get, class Set>
 Tween& make(Runtime& rt, const Object* target, double duration, T to, Get get, Set set) {
     auto from = std::make_shared<T>();
     auto t = std::make_shared<Tween>(
-        duration, [from, get] { *from = get(); },
-        [from, to, set](float k) { set(*from + (to - *from) * k); });
+        duration, [from, get] { *from = get(); }, [from, to, set](float k) { set(*from + (to - *from) * k); });
     t->setTarget(target);
     return TweenModule::of(rt).add(std::move(t));
 }
 
 Tween& anchorAxis(RectTransform& rt, int axis, float to, double duration) {
     Handle<RectTransform> h(&rt);
-    return make(rt.runtime(), &rt, duration, to, [h, axis] { return h->anchoredPosition[axis]; },
-                [h, axis](float v) { h->anchoredPosition[axis] = v; });
+    return make(
+        rt.runtime(), &rt, duration, to, [h, axis] { return h->anchoredPosition[axis]; },
+        [h, axis](float v) { h->anchoredPosition[axis] = v; });
 }
 
 // Images and texts fade through the alpha of their colour.
 template <class Graphic>
 Tween& fadeColor(Graphic& g, float alpha, double duration) {
     Handle<Graphic> h(&g);
-    return make(g.runtime(), &g, duration, alpha, [h] { return h->color.a; }, [h](float a) { h->color.a = a; });
+    return make(
+        g.runtime(), &g, duration, alpha, [h] { return h->color.a; }, [h](float a) { h->color.a = a; });
 }
 
 }  // namespace
@@ -45,41 +46,46 @@ Tween& fadeColor(Graphic& g, float alpha, double duration) {
 Tween& Tweens::move(Entity& e, glm::vec3 to, double duration) {
     Handle<Entity> h(&e);
     if (e.get<RectTransform>()) {
-        return make(e.runtime(), &e, duration, glm::vec2(to),
-                    [h] { return h->get<RectTransform>()->position(); },
-                    [h](glm::vec2 p) { h->get<RectTransform>()->setPosition(p); });
+        return make(
+            e.runtime(), &e, duration, glm::vec2(to), [h] { return h->get<RectTransform>()->position(); },
+            [h](glm::vec2 p) { h->get<RectTransform>()->setPosition(p); });
     }
-    return make(e.runtime(), &e, duration, to, [h] { return h->transform().position(); },
-                [h](glm::vec3 p) { h->transform().setPosition(p); });
+    return make(
+        e.runtime(), &e, duration, to, [h] { return h->transform().position(); },
+        [h](glm::vec3 p) { h->transform().setPosition(p); });
 }
 
 Tween& Tweens::moveX(Entity& e, float x, double duration) {
     Handle<Entity> h(&e);
     if (e.get<RectTransform>()) {
-        return make(e.runtime(), &e, duration, x, [h] { return h->get<RectTransform>()->position().x; },
-                    [h](float v) {
-                        auto* rt = h->get<RectTransform>();
-                        rt->setPosition({v, rt->position().y});
-                    });
+        return make(
+            e.runtime(), &e, duration, x, [h] { return h->get<RectTransform>()->position().x; },
+            [h](float v) {
+                auto* rt = h->get<RectTransform>();
+                rt->setPosition({v, rt->position().y});
+            });
     }
-    return make(e.runtime(), &e, duration, x, [h] { return h->transform().position().x; },
-                [h](float v) {
-                    glm::vec3 p = h->transform().position();
-                    p.x = v;
-                    h->transform().setPosition(p);
-                });
+    return make(
+        e.runtime(), &e, duration, x, [h] { return h->transform().position().x; },
+        [h](float v) {
+            glm::vec3 p = h->transform().position();
+            p.x = v;
+            h->transform().setPosition(p);
+        });
 }
 
 Tween& Tweens::moveLocal(Entity& e, glm::vec3 to, double duration) {
     Handle<Entity> h(&e);
-    return make(e.runtime(), &e, duration, to, [h] { return h->transform().localPosition(); },
-                [h](glm::vec3 p) { h->transform().setLocalPosition(p); });
+    return make(
+        e.runtime(), &e, duration, to, [h] { return h->transform().localPosition(); },
+        [h](glm::vec3 p) { h->transform().setLocalPosition(p); });
 }
 
 Tween& Tweens::anchorMove(RectTransform& rt, glm::vec2 to, double duration) {
     Handle<RectTransform> h(&rt);
-    return make(rt.runtime(), &rt, duration, to, [h] { return h->anchoredPosition; },
-                [h](glm::vec2 p) { h->anchoredPosition = p; });
+    return make(
+        rt.runtime(), &rt, duration, to, [h] { return h->anchoredPosition; },
+        [h](glm::vec2 p) { h->anchoredPosition = p; });
 }
 
 Tween& Tweens::anchorMoveX(RectTransform& rt, float x, double duration) { return anchorAxis(rt, 0, x, duration); }
@@ -88,8 +94,9 @@ Tween& Tweens::anchorMoveY(RectTransform& rt, float y, double duration) { return
 
 Tween& Tweens::scale(Entity& e, glm::vec3 to, double duration) {
     Handle<Entity> h(&e);
-    return make(e.runtime(), &e, duration, to, [h] { return h->transform().localScale(); },
-                [h](glm::vec3 s) { h->transform().setLocalScale(s); });
+    return make(
+        e.runtime(), &e, duration, to, [h] { return h->transform().localScale(); },
+        [h](glm::vec3 s) { h->transform().setLocalScale(s); });
 }
 
 Tween& Tweens::scale(Entity& e, float to, double duration) { return scale(e, glm::vec3(to), duration); }
@@ -100,14 +107,15 @@ Tween& Tweens::fade(Text& text, float alpha, double duration) { return fadeColor
 
 Tween& Tweens::fade(CanvasGroup& group, float alpha, double duration) {
     Handle<CanvasGroup> h(&group);
-    return make(group.runtime(), &group, duration, alpha, [h] { return h->alpha; },
-                [h](float a) { h->alpha = a; });
+    return make(
+        group.runtime(), &group, duration, alpha, [h] { return h->alpha; }, [h](float a) { h->alpha = a; });
 }
 
 Tween& Tweens::fill(Image& image, float amount, double duration) {
     Handle<Image> h(&image);
-    return make(image.runtime(), &image, duration, amount, [h] { return h->fillAmount; },
-                [h](float f) { h->setFillAmount(f); });
+    return make(
+        image.runtime(), &image, duration, amount, [h] { return h->fillAmount; },
+        [h](float f) { h->setFillAmount(f); });
 }
 
 Tween& Tweens::shakeRotation(Entity& e, double duration, glm::vec3 strength, int vibrato, float randomness,
@@ -153,13 +161,15 @@ Tween& Tweens::counter(Runtime& rt, int from, int to, double duration, std::func
                        const Object* owner) {
     // Only changes are reported; the first value of each play always is.
     auto last = std::make_shared<std::optional<int>>();
-    auto t = std::make_shared<Tween>(duration, [last] { last->reset(); }, [from, to, update, last](float k) {
-        const double v = from + (static_cast<double>(to) - from) * static_cast<double>(k);
-        const int n = k >= 1.0f ? to : static_cast<int>(std::lround(v));
-        if (*last == n) return;
-        *last = n;
-        if (update) update(n);
-    });
+    auto t = std::make_shared<Tween>(
+        duration, [last] { last->reset(); },
+        [from, to, update, last](float k) {
+            const double v = from + (static_cast<double>(to) - from) * static_cast<double>(k);
+            const int n = k >= 1.0f ? to : static_cast<int>(std::lround(v));
+            if (*last == n) return;
+            *last = n;
+            if (update) update(n);
+        });
     t->setTarget(owner);
     return TweenModule::of(rt).add(std::move(t));
 }

@@ -19,7 +19,7 @@ class Text;
 // when it starts (after its delay) and targets the object it animates, so destroying that object
 // ends it quietly and TweenModule::kill(object) stops it.
 class Tweens {
-public:
+  public:
     // World position. A UI element (with a RectTransform) moves its pivot in screen pixels
     // (x, y; z is ignored), which is the "world" of a screen overlay.
     static Tween& move(Entity& e, glm::vec3 to, double duration);

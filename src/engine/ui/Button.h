@@ -13,7 +13,7 @@ namespace engine {
 // then calls every bound named operation, in the order bound. Scenes bind handlers by name so
 // that button wiring stays data.
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
 
@@ -29,7 +29,7 @@ public:
     // Colour multiplier for the button's image: darker while pressed, faded when inert.
     glm::vec4 tint() const;
 
-private:
+  private:
     friend class UiModule;
     struct Binding {
         Handle<Component> target;

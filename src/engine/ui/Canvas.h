@@ -11,7 +11,7 @@ namespace engine {
 // so the whole reference area always stays visible and the aspect is kept. The spare room on the
 // longer side widens (or heightens) the canvas, so stretched panels still fill the screen.
 class Canvas : public Component {
-public:
+  public:
     static constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
     int sortOrder = 0;  // higher canvases draw and take the pointer on top

@@ -12,7 +12,7 @@ namespace engine {
 // anchoredPosition offsets the pivot from the anchors' point. Scale and the z rotation (degrees,
 // counter-clockwise) come from the entity's Transform, so scale and shake tweens work on UI too.
 class RectTransform : public Component {
-public:
+  public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};

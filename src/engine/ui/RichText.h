@@ -14,7 +14,7 @@ struct TextSpan {
 // Splits "<color=#rrggbb>…</color>" / "<color=red>…</color>" markup (nestable) into coloured
 // runs. Bold, italic and size tags are dropped; anything else that looks like a tag stays text.
 class RichText {
-public:
+  public:
     static std::vector<TextSpan> parse(const std::string& text, const glm::vec4& baseColor);
     // "#rrggbb", "#rrggbbaa" or a colour name; false when it is neither.
     static bool parseColor(const std::string& value, glm::vec4& out);

@@ -12,7 +12,7 @@ class RectTransform;
 // it sets the value; onValueChanged fires only when the value actually changes. The optional
 // fill and handle rectangles are re-anchored to follow the value, so its look stays scene data.
 class Slider : public Component {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -32,7 +32,7 @@ public:
 
     void onEnable() override { updateVisuals(); }
 
-private:
+  private:
     float constrain(float v) const;
     void updateVisuals();
     float value_ = 0.0f;

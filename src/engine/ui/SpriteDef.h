@@ -12,13 +12,13 @@ struct SpriteLayer {
     Shape shape = Shape::Rect;
     glm::vec4 box{0.0f, 0.0f, 1.0f, 1.0f};  // left, top, right, bottom
     glm::vec4 color{1.0f};
-    float radius = 0.25f;      // Rounded: corner radius as a fraction of the box's shorter side
-    float thickness = 0.15f;   // Ring and Polyline: stroke width as a fraction of the box's shorter side
-    int count = 5;             // Polygon sides, Star points, Gear teeth
-    float inner = 0.5f;        // Star and Gear: inner radius as a fraction of the outer one
-    float rotation = 0.0f;     // Polygon, Star, Gear: degrees, clockwise on screen
-    float arcStart = 0.0f;     // Ring: degrees clockwise from the top
-    float arcSweep = 360.0f;   // Ring: how much of the circle is drawn
+    float radius = 0.25f;           // Rounded: corner radius as a fraction of the box's shorter side
+    float thickness = 0.15f;        // Ring and Polyline: stroke width as a fraction of the box's shorter side
+    int count = 5;                  // Polygon sides, Star points, Gear teeth
+    float inner = 0.5f;             // Star and Gear: inner radius as a fraction of the outer one
+    float rotation = 0.0f;          // Polygon, Star, Gear: degrees, clockwise on screen
+    float arcStart = 0.0f;          // Ring: degrees clockwise from the top
+    float arcSweep = 360.0f;        // Ring: how much of the circle is drawn
     std::vector<glm::vec2> points;  // Polyline: points inside the box (fractions of it)
 };
 

@@ -33,8 +33,7 @@ void push(std::vector<SpritePolygon>& out, std::vector<glm::vec2> pts, const glm
 }
 
 // Star-shaped outlines (stars, gears) are concave: fan them from the centre into triangles.
-void fan(std::vector<SpritePolygon>& out, glm::vec2 center, const std::vector<glm::vec2>& outline,
-         const glm::vec4& c) {
+void fan(std::vector<SpritePolygon>& out, glm::vec2 center, const std::vector<glm::vec2>& outline, const glm::vec4& c) {
     for (std::size_t i = 0; i < outline.size(); ++i)
         push(out, {center, outline[i], outline[(i + 1) % outline.size()]}, c);
 }
@@ -47,8 +46,8 @@ void roundedRect(std::vector<SpritePolygon>& out, const Box& b, float radius, co
     }
     const int seg = 6;
     // Corner centres clockwise from the top-right, each sweeping a quarter turn.
-    const glm::vec2 centers[4] = {{b.max.x - r, b.min.y + r}, {b.max.x - r, b.max.y - r},
-                                  {b.min.x + r, b.max.y - r}, {b.min.x + r, b.min.y + r}};
+    const glm::vec2 centers[4] = {
+        {b.max.x - r, b.min.y + r}, {b.max.x - r, b.max.y - r}, {b.min.x + r, b.max.y - r}, {b.min.x + r, b.min.y + r}};
     std::vector<glm::vec2> pts;
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i <= seg; ++i) {
@@ -123,7 +122,8 @@ void SpriteGeometry::addLayer(const SpriteLayer& l, glm::vec2 spriteSize, std::v
         case Shape::Polygon: {
             std::vector<glm::vec2> pts;
             for (int i = 0; i < l.count; ++i)
-                pts.push_back(onEllipse(b, radii, l.rotation + 360.0f * static_cast<float>(i) / static_cast<float>(l.count)));
+                pts.push_back(
+                    onEllipse(b, radii, l.rotation + 360.0f * static_cast<float>(i) / static_cast<float>(l.count)));
             push(out, std::move(pts), l.color);
             break;
         }

@@ -15,7 +15,7 @@ struct SpritePolygon {
 // Turns sprite layers into convex polygons, cut at the fill amount. Pure geometry: the drawer
 // only maps the points to the screen, so all of this runs (and is tested) without a window.
 class SpriteGeometry {
-public:
+  public:
     static std::vector<SpritePolygon> build(const SpriteDef& sprite, float fillAmount = 1.0f);
     static void addLayer(const SpriteLayer& layer, glm::vec2 spriteSize, std::vector<SpritePolygon>& out);
     // The part of a convex polygon left of x = limit (unit square coordinates).

@@ -10,8 +10,8 @@ namespace {
 
 using Shape = SpriteLayer::Shape;
 
-const std::vector<std::string> kShapeNames = {"rect", "rounded", "circle", "ring",
-                                              "polygon", "star", "gear", "polyline"};
+const std::vector<std::string> kShapeNames = {"rect",    "rounded", "circle", "ring",
+                                              "polygon", "star",    "gear",   "polyline"};
 
 SpriteLayer readLayer(const JsonReader& r) {
     SpriteLayer l;

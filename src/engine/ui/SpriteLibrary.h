@@ -9,7 +9,7 @@ namespace engine {
 
 // The procedural sprites the UI draws, read from a JSON file (assets/ui/sprites.json).
 class SpriteLibrary {
-public:
+  public:
     // Throws AssetError naming the file, the field and the reason.
     static SpriteLibrary load(const std::filesystem::path& file);
     static SpriteLibrary parse(const std::string& json, const std::string& name);
@@ -20,7 +20,7 @@ public:
     void add(SpriteDef def) { sprites_[def.name] = std::move(def); }
     std::size_t size() const { return sprites_.size(); }
 
-private:
+  private:
     std::map<std::string, SpriteDef> sprites_;
 };
 

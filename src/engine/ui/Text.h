@@ -11,7 +11,7 @@ enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 // A text label laid out in its RectTransform. `fontSize` is in pixels at the reference resolution;
 // "<color=#rrggbb>…</color>" and "<color=name>…</color>" spans are drawn in their colour.
 class Text : public Component {
-public:
+  public:
     std::string text;
     float fontSize = 48.0f;
     glm::vec4 color{1.0f};

@@ -15,7 +15,7 @@ class Slider;
 // press until release. The top-most element under the pointer takes it (see UiTree); presses on
 // a child without its own button go to the nearest button or slider above it.
 class UiModule : public Module {
-public:
+  public:
     void onFrame(Runtime& runtime, double dt) override;
     void onSceneUnloaded(Runtime&) override { release(); }
 
@@ -27,7 +27,7 @@ public:
 
     bool busy() const { return pressed_ || dragging_; }
 
-private:
+  private:
     void pointerDown(Runtime& runtime, glm::vec2 at);
     void pointerUp(Runtime& runtime, glm::vec2 at);
     void release();

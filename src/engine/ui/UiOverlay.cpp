@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/SpriteGeometry.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -102,7 +102,8 @@ std::vector<Line> wrap(const std::vector<Word>& words, float maxWidth, const ImF
 void UiOverlay::drawWorldImages(ImDrawList& list, Runtime& runtime, glm::ivec2 screen) const {
     const Camera* camera = Camera::main();
     if (!camera || screen.y <= 0) return;
-    const float pixelsPerUnitAtOne = static_cast<float>(screen.y) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    const float pixelsPerUnitAtOne =
+        static_cast<float>(screen.y) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
     for (Image* img : runtime.findAll<Image>()) {
         if (!img->isActiveAndEnabled() || img->entity().get<RectTransform>() || img->sprite.empty()) continue;
         const SpriteDef* def = SpriteLibrary::shared().find(img->sprite);
@@ -153,7 +154,10 @@ void UiOverlay::drawImage(ImDrawList& list, const UiNode& node) const {
     if (img->preserveAspect && def && size.x > 0 && size.y > 0) {
         const float aspect = def->size.x / def->size.y;
         glm::vec2 fit = size;
-        if (size.x / size.y > aspect) fit.x = size.y * aspect; else fit.y = size.x / aspect;
+        if (size.x / size.y > aspect)
+            fit.x = size.y * aspect;
+        else
+            fit.y = size.x / aspect;
         lo += (size - fit) * 0.5f;
         size = fit;
     }

@@ -14,14 +14,14 @@ struct UiNode;
 // procedural sprites, texts with the UI font at their laid-out pixel size. The font comes from a
 // provider (the renderer's TrueType font); without one, ImGui's current font is used.
 class UiOverlay : public OverlayPass {
-public:
+  public:
     using FontProvider = std::function<ImFont*()>;
     explicit UiOverlay(FontProvider font = {}) : font_(std::move(font)) {}
 
     int order() const override { return 0; }
     void draw(Runtime& runtime, glm::ivec2 screen) override;
 
-private:
+  private:
     // Images on objects without a RectTransform stand in the 3D scene: drawn facing the viewer at
     // their object's position, `worldSize` units across at scale 1 (the emoji over a head).
     void drawWorldImages(ImDrawList& list, Runtime& runtime, glm::ivec2 screen) const;

@@ -15,16 +15,16 @@ struct UiNode {
     Entity* entity = nullptr;
     RectTransform* rect = nullptr;
     UiRect bounds;
-    float alpha = 1.0f;         // product of the canvas groups above (and on) it
-    bool interactable = true;   // no canvas group above forbids interaction
-    bool blocksRaycasts = true; // no canvas group above lets the pointer through
+    float alpha = 1.0f;          // product of the canvas groups above (and on) it
+    bool interactable = true;    // no canvas group above forbids interaction
+    bool blocksRaycasts = true;  // no canvas group above lets the pointer through
 };
 
 // The UI of a runtime flattened in draw order: canvases by sortOrder (then creation order),
 // each tree depth-first with later siblings after earlier ones, so later nodes lie on top.
 // Inactive subtrees are left out. Layout and hit-testing share this walk; drawing reads it too.
 class UiTree {
-public:
+  public:
     static std::vector<UiNode> collect(Runtime& runtime, glm::ivec2 screen);
     // The top-most node under the point that takes the pointer (an active raycast image or
     // text, a button or a slider), or nullptr.

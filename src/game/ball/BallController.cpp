@@ -9,12 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "game/feedback/AudioManager.h"
 #include "game/ball/KickRules.h"
 #include "game/ball/LineRendererScript.h"
-#include "game/players/PlayerController.h"
 #include "game/ball/ScreenRay.h"
+#include "game/feedback/AudioManager.h"
 #include "game/feedback/VibrationsManager.h"
+#include "game/players/PlayerController.h"
 
 namespace velmora {
 
@@ -204,13 +204,15 @@ void BallController::Kick(const glm::vec3& strightTarget, const glm::vec3& curve
     entity().setParent(nullptr, true);
 
     const glm::vec3 aim = curveDir == 0.0f ? strightTarget : curveTarget;
-    runtime().emit("kickEvent", {vecField("target", strightTarget), {"curve", curveDir}, {"strength", forceMultiplier}});
+    runtime().emit("kickEvent",
+                   {vecField("target", strightTarget), {"curve", curveDir}, {"strength", forceMultiplier}});
     kickEvent.raise(strightTarget);
 
     const KickRules::Lift lift = KickRules::liftFor(forceMultiplier, aim.y, curvestrenth);
     if (lift.lofted) isLoftedcurve = true;
-    if (rb) rb->addForce(KickRules::impulse(transform().position(), aim, forceMultiplier, force, lift.lift),
-                         engine::ForceMode::Impulse);
+    if (rb)
+        rb->addForce(KickRules::impulse(transform().position(), aim, forceMultiplier, force, lift.lift),
+                     engine::ForceMode::Impulse);
 }
 
 void BallController::onFixedStep() {

@@ -18,7 +18,7 @@ class PlayerController;
 // The match ball: its possession state, the kick and its curve, and the outcome of the level
 // decided by what it touches. Its static events are the game's message bus.
 class BallController : public engine::Component {
-public:
+  public:
     static engine::Event<PlayerController*, engine::Transform&> onGrabtheball;
     static engine::Event<glm::vec3> kickEvent;
     static engine::Event<> Onpassed;
@@ -64,7 +64,7 @@ public:
     // The swipe handler: registered on the swipe line while the ball is enabled.
     void OnFingerUp(glm::vec3 curvemidPoint, float curveDir, float linelength);
 
-private:
+  private:
     void Kick(const glm::vec3& strightTarget, const glm::vec3& curveTarget, float curveDir, float forceMultiplier);
     void passed();
     void failed();

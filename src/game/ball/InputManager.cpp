@@ -2,10 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ball/BallController.h"
-#include "game/cameras/CamerController.h"
 #include "game/ball/KickerRange.h"
-#include "game/players/PlayerManager.h"
 #include "game/ball/ScreenRay.h"
+#include "game/cameras/CamerController.h"
+#include "game/players/PlayerManager.h"
 
 namespace velmora {
 
@@ -28,7 +28,9 @@ void InputManager::onDisable() {
     CamerController::OnCameraSwitch.remove(this, &InputManager::OnCameraSwitch);
 }
 
-void InputManager::OnTakingPosition(engine::Transform& playerTrans) { currentPlayerTrans = playerTrans.entity().child(0); }
+void InputManager::OnTakingPosition(engine::Transform& playerTrans) {
+    currentPlayerTrans = playerTrans.entity().child(0);
+}
 void InputManager::OnKick(glm::vec3) { takeInput = false; }
 void InputManager::OnCameraSwitch() { takeInput = true; }
 void InputManager::OnCanTakeInput(bool value) { takeInput = value; }

@@ -8,7 +8,7 @@ namespace velmora {
 // Reads the primary touch each frame: a touch that begins near the kicker starts a swipe, any
 // other touch drags the camera. Raises an idle event every 10 s without a touch.
 class InputManager : public engine::Component {
-public:
+  public:
     static engine::Event<> Ontap;
     static engine::Event<> OnUntap;
     static engine::Event<bool> isCameraDrag;
@@ -33,7 +33,7 @@ public:
     void OnCameraSwitch();
     void OnCanTakeInput(bool value);
 
-private:
+  private:
     bool inKickerRange(const glm::vec3& groundPoint) const;
 };
 

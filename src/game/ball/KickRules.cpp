@@ -15,8 +15,7 @@ float angleDegrees(const glm::vec3& u, const glm::vec3& forward) {
     return std::acos(dot) * 57.29578f;
 }
 
-bool inKickRange(const glm::vec3& target, const glm::vec3& pivotPosition, const glm::vec3& pivotForward,
-                 float cutOff) {
+bool inKickRange(const glm::vec3& target, const glm::vec3& pivotPosition, const glm::vec3& pivotForward, float cutOff) {
     return angleDegrees(safeNormalize(target - pivotPosition), pivotForward) < cutOff;
 }
 

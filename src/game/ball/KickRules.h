@@ -15,13 +15,12 @@ glm::vec3 safeNormalize(const glm::vec3& v);
 float angleDegrees(const glm::vec3& u, const glm::vec3& forward);
 
 // Whether target lies inside the cone of `cutOff` degrees around the kicker's facing (strict).
-bool inKickRange(const glm::vec3& target, const glm::vec3& pivotPosition, const glm::vec3& pivotForward,
-                 float cutOff);
+bool inKickRange(const glm::vec3& target, const glm::vec3& pivotPosition, const glm::vec3& pivotForward, float cutOff);
 
 // Drag and strength for a swipe of length `length` released over a collider tagged `tag`.
 struct Shot {
     float drag = 0.6f;
-    float length = 0.0f;      // the strength L after the tag's multiplier
+    float length = 0.0f;          // the strength L after the tag's multiplier
     bool curveCancelled = false;  // a boundary target flies without curve force
     bool raiseTarget = false;     // a boundary target's height becomes 10
 };

@@ -11,7 +11,7 @@ namespace velmora {
 // Draws the player's swipe on a plane 5 units in front of the camera and, when the finger lifts,
 // reports the point under its middle, its curve value and its length.
 class LineRendererScript : public engine::Component {
-public:
+  public:
     static engine::Event<glm::vec3, float, float> OnLineDrawn;
     static constexpr float kDrawDepth = 5.0f;
 
@@ -27,7 +27,7 @@ public:
     void onDisable() override;
     void onFrame() override;
 
-private:
+  private:
     void StartLine();
     void FinishLine();
     void Evaluate();

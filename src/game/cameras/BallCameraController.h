@@ -9,7 +9,7 @@ namespace velmora {
 // The rig of the ball-follow view: rides with the ball, faces each kick's direction, and leaves
 // the view where it is once the level is lost.
 class BallCameraController : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Entity> ballTrans;
     engine::Handle<engine::VirtualCamera> cam;
 
@@ -17,7 +17,7 @@ public:
     void onDisable() override;
     void onFrame() override;
 
-private:
+  private:
     void OnKick(glm::vec3 target);
     void failed();
 };

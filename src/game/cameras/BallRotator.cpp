@@ -52,8 +52,7 @@ void BallRotator::onLateFrame() {
     const glm::vec3 axis = glm::cross(RotationAxis, move);
     // No displacement (or motion along the reference axis) leaves no axis to turn about.
     if (rate > 0.0f && glm::dot(axis, axis) > 1e-12f)
-        transform().rotateAround(transform().position(), axis,
-                                 rate * static_cast<float>(runtime().time().delta));
+        transform().rotateAround(transform().position(), axis, rate * static_cast<float>(runtime().time().delta));
     lastP = P;
 }
 

@@ -15,7 +15,7 @@ class PlayerController;
 // Turns the ball so it visibly rolls (straight kicks) or spins sideways (curved kicks) at a rate
 // that follows its speed. Display only: the flight itself is the physics' business.
 class BallRotator : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Rigidbody> rb;
     float speed = 500.0f;  // degrees per unit of speed per second
     glm::vec3 move{0.0f};
@@ -35,7 +35,7 @@ public:
     void onFrame() override;
     void onLateFrame() override;
 
-private:
+  private:
     void BallGrabed(PlayerController* receiver, engine::Transform& receiverTrans);
     void OnPosition(engine::Transform& kicker);
     void OnKick(glm::vec3 target);

@@ -15,7 +15,7 @@ namespace velmora {
 // celebration camera with confetti after a goal. Raises OnCameraSwitch once the aim camera has
 // settled, which gives touch input back.
 class CamerController : public engine::Component {
-public:
+  public:
     static engine::Event<> OnCameraSwitch;
 
     static constexpr int kLivePriority = 100;
@@ -56,7 +56,7 @@ public:
     // (it sets the view's pitch and turns with the pivot), else the pivot itself.
     static engine::Entity* lookTarget(engine::Entity* cameraPivot);
 
-private:
+  private:
     void IscameraDrag(bool drag);
     void OnKick(glm::vec3 target);
     void SwitchCamera(engine::Transform& kicker);

@@ -27,9 +27,7 @@ void ReplayController::onDisable() {
     Failed();
 }
 
-engine::ReplayRecorder* ReplayController::recorder() const {
-    return runtime().module<engine::ReplayRecorder>();
-}
+engine::ReplayRecorder* ReplayController::recorder() const { return runtime().module<engine::ReplayRecorder>(); }
 
 void ReplayController::OnKick(glm::vec3) {
     engine::ReplayRecorder* rec = recorder();

@@ -17,10 +17,10 @@ namespace velmora {
 // cutting to the next replay camera on every loop. The recording lives in the runtime's replay
 // recorder, whose store this component owns for the level.
 class ReplayController : public engine::Component {
-public:
-    static constexpr double kAfterGoal = 1.5;       // seconds of the goal kept in the recording
-    static constexpr double kAfterPanel = 1.5;      // seconds between the screen and the replay
-    static constexpr int kLivePriority = 1000;      // above every gameplay camera
+  public:
+    static constexpr double kAfterGoal = 1.5;   // seconds of the goal kept in the recording
+    static constexpr double kAfterPanel = 1.5;  // seconds between the screen and the replay
+    static constexpr int kLivePriority = 1000;  // above every gameplay camera
     static constexpr int kRestingPriority = 10;
 
     std::vector<engine::Handle<engine::VirtualCamera>> ballfollower;  // at least one
@@ -37,7 +37,7 @@ public:
     void Failed();
     void OnPlayLooped();
 
-private:
+  private:
     engine::ReplayRecorder* recorder() const;
     engine::Routine pauseAfterGoal();
     engine::Routine playAfterPanel();

@@ -34,9 +34,7 @@ float facing(const JsonReader& obj, float fallback) {
     return static_cast<float>(obj.number("facing", fallback, -360.0, 360.0));
 }
 
-float distanceRange(const JsonReader& obj) {
-    return static_cast<float>(obj.number("distanceRange", 6.0, 0.0, 50.0));
-}
+float distanceRange(const JsonReader& obj) { return static_cast<float>(obj.number("distanceRange", 6.0, 0.0, 50.0)); }
 
 engine::Material material(const JsonReader& r) {
     engine::Material m;
@@ -116,7 +114,8 @@ LevelLayout GameAssets::loadLevel(const std::filesystem::path& file) {
             HurdleLayout hurdle;
             hurdle.position = pitchPoint(h, "position");
             hurdle.size = h.vec3("size");
-            if (hurdle.size.x <= 0 || hurdle.size.y <= 0 || hurdle.size.z <= 0) h.at("size").fail("sizes must be positive");
+            if (hurdle.size.x <= 0 || hurdle.size.y <= 0 || hurdle.size.z <= 0)
+                h.at("size").fail("sizes must be positive");
             hurdle.yaw = static_cast<float>(h.number("yaw", 0.0, -360.0, 360.0));
             out.hurdles.push_back(hurdle);
         }

@@ -11,7 +11,7 @@ namespace velmora {
 // Reads the game's data files. Every function validates what it reads and throws
 // engine::AssetError naming the file, the field and the reason.
 class GameAssets {
-public:
+  public:
     static std::filesystem::path defaultFolder();
 
     static LevelLayout loadLevel(const std::filesystem::path& file);

@@ -5,7 +5,7 @@ namespace velmora {
 
 // Hides its own object when a clip or a screen event asks by name.
 class DisAbleScript : public engine::Component {
-public:
+  public:
     void DisableIT();
     const engine::OpTable* operations() const override;
 };

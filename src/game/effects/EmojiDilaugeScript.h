@@ -11,14 +11,14 @@ struct EmojiesSO;
 // A speech bubble above a player's head. A pop-up waits a second, bounces the bubble in, grows
 // the emoji, and both vanish the moment the emoji is full size.
 class EmojiDilaugeScript : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Entity> dilaugeBox;
     engine::Handle<engine::Entity> emoji;
     std::shared_ptr<const EmojiesSO> _emojies;
 
     void EmojiePopUp(EmojieState state, engine::Transform& target);
 
-private:
+  private:
     engine::Routine popUp();
 };
 

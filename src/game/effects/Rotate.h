@@ -5,7 +5,7 @@ namespace velmora {
 
 // Spins its object slowly about the world's up axis: one turn in 18 s.
 class Rotate : public engine::Component {
-public:
+  public:
     float degreesPerSecond = 20.0f;
 
     void onFrame() override;

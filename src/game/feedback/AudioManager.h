@@ -18,7 +18,7 @@ class PlayerController;
 // or a loss, and the looping ambience. One per level; the ball, the players, the pickups and the
 // screens reach it through `instance`.
 class AudioManager : public engine::Component {
-public:
+  public:
     static engine::Handle<AudioManager> instance;
 
     static constexpr float kAmbienceVolume = 0.6f;
@@ -50,7 +50,7 @@ public:
     void onDisable() override;
     void onStart() override;
 
-private:
+  private:
     void OnReciveBall(PlayerController* receiver, engine::Transform& receiverTrans);
     void OnLevelFailed();
     void levelPasse();

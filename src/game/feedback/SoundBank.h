@@ -11,7 +11,7 @@ namespace velmora {
 // The game's synthesised sounds, made once per process: the game scene is rebuilt for every
 // level, and rendering the whole set again each time would stall the reload.
 class SoundBank {
-public:
+  public:
     SoundBank() = delete;
 
     // A clip by synthesiser name ("kick", "coin", "ambience", ...); null for an unknown name.

@@ -6,7 +6,7 @@ namespace velmora {
 // Short haptic patterns for game moments, each played only while the player's vibration switch
 // is on. The switch is read on every call so the settings panel takes effect at once.
 class VibrationsManager : public GenericSingletonClass<VibrationsManager> {
-public:
+  public:
     void onEnable() override;
 
     void ButtonPressed();
@@ -18,7 +18,7 @@ public:
     // never turn haptics back on behind the player's back.
     void TurnOnOffVibrations(bool state);
 
-private:
+  private:
     void play(const char* logLine, const char* preset);
 };
 

@@ -11,7 +11,7 @@ namespace velmora {
 
 // The environments around the pitch; the level builder uses entries 0 to 4.
 class Enviroments {
-public:
+  public:
     std::vector<EnviromentData> enviromentData;
 
     // Builds a copy of the environment at the world origin and returns its pitch material.

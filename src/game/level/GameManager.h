@@ -11,7 +11,7 @@ namespace velmora {
 // announces LevelEnd and shows the passed or failed panel. Owns the scene's screen states and
 // the full-screen fade.
 class GameManager : public engine::Component {
-public:
+  public:
     static engine::Handle<GameManager> instance;
     static engine::Event<> ButtonClicke;
     static engine::Event<> LevelEnd;
@@ -31,7 +31,7 @@ public:
     void onDisable() override;
     const engine::OpTable* operations() const override;
 
-private:
+  private:
     void LevelPassed();
     void levelFailed();
     engine::Routine waitToPass();

@@ -7,7 +7,7 @@ namespace velmora {
 // Sits on the root of every level layout; names the pitch surface whose material the level
 // builder replaces with the environment's.
 class LevelDetails : public engine::Component {
-public:
+  public:
     engine::Handle<engine::MeshRenderer> pitchRenderer;
 };
 

@@ -10,7 +10,7 @@ namespace velmora {
 // Builds the level for the stored level number when the game scene starts: its layout, its
 // environment and pitch material, and the tutorial hints on the first levels.
 class LevelSpowner : public engine::Component {
-public:
+  public:
     std::shared_ptr<const Enviroments> enviromentsData;
     std::shared_ptr<const LevelInfo> levels;
     engine::Handle<engine::Entity> tutrial;
@@ -27,7 +27,7 @@ public:
 
     engine::Handle<engine::Entity> builtLevel() const { return built_; }
 
-private:
+  private:
     engine::Handle<engine::Entity> built_;
 };
 

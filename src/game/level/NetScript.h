@@ -13,9 +13,9 @@ namespace velmora {
 // The goal net. On devices with enough memory the ball pushes the cloth and a goal makes it
 // billow; on smaller ones the cloth simulation is off and the net hangs still.
 class NetScript : public engine::Component {
-public:
+  public:
     static constexpr int kMinMemoryMB = 3000;
-    static constexpr float kGoalPush = 10.0f;       // m/s² along world right
+    static constexpr float kGoalPush = 10.0f;  // m/s² along world right
     static constexpr double kGoalPushSeconds = 0.2;
 
     engine::Handle<engine::Cloth> cloth;
@@ -26,7 +26,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     engine::Routine endPush();
     bool subscribed_ = false;
 };

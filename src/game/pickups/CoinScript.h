@@ -11,7 +11,7 @@ namespace velmora {
 // A coin on the pitch, picked up by the ball flying through it. The coins of a level are only
 // counted here; the level-complete screen pays them out.
 class CoinScript : public engine::Component {
-public:
+  public:
     // Coins picked up in the current level, for the whole process.
     static inline int coinCollected = 0;
 

@@ -8,7 +8,7 @@ namespace velmora {
 
 // Places the level's key at one of several points, chosen uniformly when the level starts.
 class KeySpownerScript : public engine::Component {
-public:
+  public:
     std::vector<engine::Handle<engine::Entity>> keyTransforms;  // at least one
     engine::Prefab Keyprefab;
 

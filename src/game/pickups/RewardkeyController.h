@@ -8,7 +8,7 @@
 // Adds a bonus chest key near the goal mouth on every 13th level (counted from 0), unless the
 // player already holds the three keys a chest needs.
 class RewardkeyController : public engine::Component {
-public:
+  public:
     static constexpr int kEveryLevels = 13;
     static constexpr int kMaxKeys = 3;
     static inline const glm::vec3 kKeyPoint{-1.93f, 1.99f, -28.0f};

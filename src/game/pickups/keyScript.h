@@ -10,7 +10,7 @@ namespace velmora {
 // A chest key: either placed on the pitch, taken by the ball flying through it, or carried by a
 // mate, taken when that mate receives the ball. Keys are stored at once.
 class keyScript : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Entity> key;  // the visible key
     engine::Handle<engine::Collider> col;
     bool playerKey = false;  // carried by a mate
@@ -21,7 +21,7 @@ public:
     void onDisable() override;
     void onTriggerEnter(engine::Collider& other) override;
 
-private:
+  private:
     void take();
     bool taken_ = false;
 };

@@ -7,7 +7,7 @@ namespace velmora {
 // The field player's animation wrapper: one operation per state-machine parameter, so the
 // player components never spell parameter names themselves.
 class AnimatorController : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Animator> anim;
 
     void FreezAnimation(bool freez);
@@ -26,7 +26,7 @@ public:
     void Trap(bool istrap);
     void Waving(bool iswaving);
 
-private:
+  private:
     void setBool(const char* name, bool value);
 };
 

@@ -12,7 +12,8 @@ std::shared_ptr<const CeleBrationData> read(const engine::JsonReader& root) {
     auto data = std::make_shared<CeleBrationData>();
     const auto spots = root.items("celeBrationPositions");
     if (spots.size() < CeleBrationData::kSpotsUsed)
-        root.at("celeBrationPositions").fail("needs at least " + std::to_string(CeleBrationData::kSpotsUsed) + " spots");
+        root.at("celeBrationPositions")
+            .fail("needs at least " + std::to_string(CeleBrationData::kSpotsUsed) + " spots");
     for (const auto& spot : spots) data->celeBrationPositions.push_back(spot.asVec3());
     return data;
 }

@@ -80,8 +80,10 @@ void GoalKeeperController::onFrame() {
     const auto [lineDistance, point] =
         PlayerController::DistanceOfPlayerFromBallTrajectory(ball, _endPoint, transform().position());
     const float ballDistance = glm::distance(transform().position(), ball);
-    if (isKicedInGoal) shotRule(ballDistance, lineDistance, point);
-    else looseBallRule(point, ballDistance);
+    if (isKicedInGoal)
+        shotRule(ballDistance, lineDistance, point);
+    else
+        looseBallRule(point, ballDistance);
 }
 
 void GoalKeeperController::OnKick(glm::vec3 endPoint) {
@@ -143,8 +145,10 @@ void GoalKeeperController::shotRule(float ballDistance, float lineDistance, cons
         if (agent) agent->setSpeed(10.0f);
         dir = playerToballDirection(point);
         const bool up = height > kHighDive;
-        if (dir == 1) setBool(up ? "leftdiveUp" : "leftdive", true);
-        else setBool(up ? "rightdiveUp" : "rightdive", true);
+        if (dir == 1)
+            setBool(up ? "leftdiveUp" : "leftdive", true);
+        else
+            setBool(up ? "rightdiveUp" : "rightdive", true);
         const glm::vec3 here = transform().position();
         const float z = std::clamp(point.z + 2.0f * static_cast<float>(dir), mainPosition.z - kDiveSpan,
                                    mainPosition.z + kDiveSpan);
@@ -240,7 +244,8 @@ void GoalKeeperController::onlevelFailed() {
 void GoalKeeperController::popEmoji(int state) {
     runtime().emit("keeperEmoji", {{"state", state}});
     engine::Camera* camera = engine::Camera::main();
-    if (emojiDilaugeScript && camera) emojiDilaugeScript->EmojiePopUp(static_cast<EmojieState>(state), camera->transform());
+    if (emojiDilaugeScript && camera)
+        emojiDilaugeScript->EmojiePopUp(static_cast<EmojieState>(state), camera->transform());
 }
 
 void GoalKeeperController::OnRightDiveEnd() {

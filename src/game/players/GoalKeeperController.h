@@ -16,7 +16,7 @@ class PlayerController;
 // to rush out at, or neither, dives at shots and shuffles along his line, and catches the ball
 // on contact, which loses the level for the player.
 class GoalKeeperController : public engine::Component {
-public:
+  public:
     engine::Handle<engine::NavAgent> agent;
     engine::Handle<engine::Entity> ballTransform;
     engine::Handle<engine::Animator> anim;
@@ -62,7 +62,7 @@ public:
     // Whether a defender nearer to him than the ball stands close to the ball's lane to goal.
     bool DefenderArround() const;
 
-private:
+  private:
     void OnKick(glm::vec3 endPoint);
     void OnBallGrab(PlayerController* holder, engine::Transform& holderTrans);
     void OnPlayerTookPosition(engine::Transform& kicker);

@@ -8,8 +8,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/ball/BallController.h"
-#include "game/players/CeleBrationData.h"
 #include "game/ball/KickRules.h"
+#include "game/players/CeleBrationData.h"
 #include "game/players/PlayerManager.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ constexpr float kFootReach = 1.28f;
 constexpr float kAimRange = 25.0f;
 constexpr float kAimFacing = 0.65f;
 constexpr float kConeDegrees = 60.0f;
-constexpr float kRunnerSpeed = 7.0f;   // times an intercept run: distance / this
+constexpr float kRunnerSpeed = 7.0f;  // times an intercept run: distance / this
 constexpr float kCelebrationSpeed = 6.5f;
 
 // The player a collider belongs to: the collider may sit on a child of the player's object.
@@ -167,7 +167,8 @@ void MatePlayer::FindAndFollow(float radius) {
     auto* physics = runtime().module<engine::PhysicsModule>();
     if (!physics || opponent == 0) return;
     for (engine::Collider* c : physics->overlapSphere(transform().position(), radius, opponent)) {
-        if (PlayerController* defender = ownerOf<PlayerController>(&c->entity()); defender && defender != this) sendAfterBall(*defender);
+        if (PlayerController* defender = ownerOf<PlayerController>(&c->entity()); defender && defender != this)
+            sendAfterBall(*defender);
     }
 }
 

@@ -20,7 +20,7 @@ class PlayerManager;
 // target and takes position by itself, and only then hands the next kick to the user. Between
 // moves it tracks the ball inside its pitch zone; after a kick it runs to cut the ball's line.
 class MatePlayer : public PlayerController {
-public:
+  public:
     engine::LayerMask opponent = 0;
     engine::LayerMask players = 0;
     engine::Handle<engine::Entity> AimCanvas;
@@ -64,7 +64,7 @@ public:
     void onFrame() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 
-private:
+  private:
     bool IsTargetVisible() const;
     void TakingPosition(engine::Transform& playerBallpos);
     void CalculateAndRotateAimTowordsTarget();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr glm::vec3 kKnockLift{0.0f, 0.8f, 0.0f};
 constexpr float kKnockStrength = 20.0f;
-constexpr float kHighBall = 0.6f;       // above this a loose ball is met with the head
+constexpr float kHighBall = 0.6f;        // above this a loose ball is met with the head
 constexpr float kMarkingHalfBox = 5.0f;  // half the side of the box kept clear around a marked mate
 
 }  // namespace
@@ -112,8 +112,10 @@ void OpponentScript::OnTakingPositionEvent() {
     engine::Animator* anim = animator();
     const bool tackling = anim && (anim->getBool("sliding") || anim->getBool("tacklefront"));
     if (!tackling && animController) {
-        if (agentSpeed() > 0.0f) animController->RunningPose(true);
-        else animController->GardPosition(true);
+        if (agentSpeed() > 0.0f)
+            animController->RunningPose(true);
+        else
+            animController->GardPosition(true);
     }
     freeze(true);
 }
@@ -129,8 +131,10 @@ void OpponentScript::OnLevelPassed() {
 
 void OpponentScript::onTriggerEnter(engine::Collider& other) {
     if (!ballController || ballController->levePassed || !other.compareTag("ball")) return;
-    if (ballController->isballGrabed) InactionGrabed();
-    else InteractionWithBall();
+    if (ballController->isballGrabed)
+        InactionGrabed();
+    else
+        InteractionWithBall();
 }
 
 void OpponentScript::knockAway(const glm::vec3& direction) {
@@ -151,8 +155,10 @@ void OpponentScript::InteractionWithBall() {
     const float height = ballController->transform().position().y;
     runtime().emit("defenderTouch", {{"player", entity().name()}, {"rule", "knockAway"}});
     if (animController) {
-        if (height < kHighBall) animController->KickAnimation(true);
-        else animController->StandingHead(true);
+        if (height < kHighBall)
+            animController->KickAnimation(true);
+        else
+            animController->StandingHead(true);
     }
     ballController->OnFailedFunction();
 }
@@ -174,8 +180,10 @@ void OpponentScript::InactionGrabed() {
     const bool front = glm::dot(forward, holder->transform().forward()) < kFrontTackleFacing;
     runtime().emit("defenderTouch", {{"player", entity().name()}, {"rule", front ? "tackleFront" : "slide"}});
     if (animController) {
-        if (front) animController->TackleFront(true);
-        else animController->Slide(true);
+        if (front)
+            animController->TackleFront(true);
+        else
+            animController->Slide(true);
     }
     setRootMotion(true);
 }

@@ -8,7 +8,7 @@ namespace velmora {
 // kicked ball's line and then chases it, and loses the level for the player when it touches the
 // ball: a loose ball is knocked away, a held ball is knocked away or tackled.
 class OpponentScript : public PlayerController {
-public:
+  public:
     engine::Handle<engine::Entity> nearestPlayer;  // the mate this defender marks, if any
     bool isTracking = false;
     bool isWall = false;
@@ -43,7 +43,7 @@ public:
     void StartSlide() override;
     void ExitSlide() override;
 
-private:
+  private:
     void TrackingPlayer();
     engine::Routine reachDest(float time);
     void InteractionWithBall();

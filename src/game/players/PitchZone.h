@@ -14,7 +14,7 @@ struct PitchZone {
 
     void SelectZone(const glm::vec3& pos);
 
-private:
+  private:
     void CalculateSide(int row, int column);
 };
 

@@ -6,9 +6,9 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/feedback/AudioManager.h"
 #include "game/ball/BallController.h"
 #include "game/ball/KickRules.h"
+#include "game/feedback/AudioManager.h"
 
 namespace velmora {
 
@@ -21,8 +21,8 @@ glm::vec3 turned(const glm::vec3& forward, float degrees, const glm::vec3& up) {
 }  // namespace
 
 std::pair<float, glm::vec3> PlayerController::DistanceOfPlayerFromBallTrajectory(const glm::vec3& startpoint,
-                                                                                  const glm::vec3& endposition,
-                                                                                  const glm::vec3& playerposition) {
+                                                                                 const glm::vec3& endposition,
+                                                                                 const glm::vec3& playerposition) {
     const glm::vec3 d = KickRules::safeNormalize(endposition - startpoint);
     const float t = glm::dot(playerposition - startpoint, d);
     const glm::vec3 point = startpoint + d * t;

@@ -14,7 +14,7 @@ class BallController;
 // the routing of the ball's events to the derived behaviour, the ball pushes of receiving and
 // dribbling, and the handlers of the players' clip events.
 class PlayerController : public engine::Component {
-public:
+  public:
     engine::Handle<AnimatorController> animController;
     engine::Handle<engine::NavAgent> navMeshAgent;
     float DistanceRange = 6.0f;
@@ -75,7 +75,7 @@ public:
     void onDisable() override;
     const engine::OpTable* operations() const override;
 
-protected:
+  protected:
     PlayerController() = default;
 
     float agentSpeed() const;
@@ -84,7 +84,7 @@ protected:
     void setRootMotion(bool on);
     engine::Animator* animator() const { return animController ? animController->anim.get() : nullptr; }
 
-private:
+  private:
     void Kick(glm::vec3 target);
     void failHandler();
     void grabHandler(PlayerController* holder, engine::Transform& holderTrans);

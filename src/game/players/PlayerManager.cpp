@@ -2,8 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ball/BallController.h"
-#include "game/effects/EmojiDilaugeScript.h"
 #include "game/ball/InputManager.h"
+#include "game/effects/EmojiDilaugeScript.h"
 #include "game/players/MatePlayer.h"
 
 namespace velmora {

@@ -15,7 +15,7 @@ struct CeleBrationData;
 // celebration spots, the runner sent for a second look after each kick, and the targeted mate's
 // little idle reactions.
 class PlayerManager : public engine::Component {
-public:
+  public:
     static engine::Handle<PlayerManager> Instance;
 
     std::shared_ptr<const CeleBrationData> data;
@@ -29,7 +29,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void OnBallKicked(glm::vec3 target);
     void GrabBall(PlayerController* holder, engine::Transform& holderTrans);
     void Failed();

@@ -7,7 +7,7 @@ namespace velmora {
 // The level-complete screen. For now only its announcements: the match extras (the replay, the
 // reward-coin sound) listen to them before the screen itself is built.
 class LevelCompleteScript : public engine::Component {
-public:
+  public:
     // Raised once when the level-complete screen opens.
     static engine::Event<> OnLevelCompletePanel;
     // Raised when the first reward coin starts flying to the counter.

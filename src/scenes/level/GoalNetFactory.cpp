@@ -16,9 +16,9 @@ using namespace pitch;
 // The cloth hangs just inside the solid net boxes, so a ball resting against them still dents it.
 constexpr float kClothDepth = kGoalDepth - 0.1f;
 // Grid spacing about the ball's diameter (0.23 across, 0.22 along): finer would cost more than it shows.
-constexpr int kColumns = 32;    // across the mouth
-constexpr int kRoofRows = 9;    // crossbar back to the top of the back panel
-constexpr int kBackRows = 12;   // down the back panel, sharing the fold row with the roof
+constexpr int kColumns = 32;   // across the mouth
+constexpr int kRoofRows = 9;   // crossbar back to the top of the back panel
+constexpr int kBackRows = 12;  // down the back panel, sharing the fold row with the roof
 constexpr int kRows = kRoofRows + kBackRows - 1;
 constexpr float kThreadsPerMetre = 8.0f;
 

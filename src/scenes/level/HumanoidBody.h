@@ -17,7 +17,6 @@ const engine::HumanoidRig& humanoidRig();
 
 // Builds the rig's bones as entities named after them under `owner` (where an Animator finds
 // them), each drawing its solid in the colour of its paint slot.
-engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner,
-                                  const HumanoidPaint& slotColours);
+engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner, const HumanoidPaint& slotColours);
 
 }  // namespace velmora

@@ -96,7 +96,8 @@ void buildGoal(engine::Runtime& rt, engine::Entity& root) {
 
     // The net: touching it scores, and so does crossing the mouth.
     const float backX = kGoalLineX + kGoalDepth;
-    solid(rt, root, "NetBack", "goal", {backX, kGoalHeight * 0.5f, kCentreZ}, {0.1f, kGoalHeight, 2.0f * kGoalHalfWidth});
+    solid(rt, root, "NetBack", "goal", {backX, kGoalHeight * 0.5f, kCentreZ},
+          {0.1f, kGoalHeight, 2.0f * kGoalHalfWidth});
     solid(rt, root, "NetRoof", "goal", {kGoalLineX + kGoalDepth * 0.5f + 0.1f, kGoalHeight + 0.05f, kCentreZ},
           {kGoalDepth, 0.1f, 2.0f * kGoalHalfWidth});
     for (float side : {-1.0f, 1.0f})

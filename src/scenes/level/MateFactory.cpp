@@ -11,24 +11,23 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/Image.h"
-#include "game/players/AnimatorController.h"
 #include "game/ball/BallController.h"
-#include "game/players/CeleBrationData.h"
 #include "game/effects/EmojiDilaugeScript.h"
 #include "game/effects/EmojiesSO.h"
+#include "game/players/AnimatorController.h"
+#include "game/players/CeleBrationData.h"
 #include "game/players/MatePlayer.h"
 #include "game/players/PlayerManager.h"
 #include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
+#include "scenes/level/Layers.h"
 #include "scenes/level/MeshPart.h"
 #include "scenes/level/PlayerAnimations.h"
 #include "scenes/level/PlayerWiring.h"
-#include "scenes/level/Layers.h"
 
 namespace velmora {
 
 namespace {
-
 
 // The user's team: blue shirts, white shorts.
 const std::map<std::string, glm::vec4> kTeamKit = {
@@ -42,7 +41,7 @@ engine::Entity& aimMarker(engine::Runtime& rt, engine::Entity& mate) {
     engine::Entity& marker = rt.create("AimCanvas", &mate);
     marker.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
     auto& shaft = meshPart(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
-                       {1.0f, 0.85f, 0.2f, 1.0f});
+                           {1.0f, 0.85f, 0.2f, 1.0f});
     shaft.material.unlit = true;
     shaft.castShadows = false;
     marker.setActive(false);

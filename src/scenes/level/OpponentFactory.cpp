@@ -4,16 +4,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/players/AnimatorController.h"
 #include "game/ball/BallController.h"
+#include "game/effects/EmojiDilaugeScript.h"
+#include "game/players/AnimatorController.h"
 #include "game/players/GoalKeeperController.h"
 #include "game/players/OpponentScript.h"
-#include "game/effects/EmojiDilaugeScript.h"
 #include "scenes/level/EmojiBubble.h"
 #include "scenes/level/HumanoidBody.h"
-#include "scenes/level/PlayerWiring.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/PlayerAnimations.h"
+#include "scenes/level/PlayerWiring.h"
 
 namespace velmora {
 
@@ -52,8 +52,8 @@ engine::NavAgent& agentOn(engine::Entity& e, float speed, float angularSpeed) {
 
 engine::Entity& buildDefender(engine::Runtime& runtime, engine::Entity& levelRoot, const DefenderLayout& layout,
                               int index, engine::Entity* marked, const LevelContext& context) {
-    engine::Entity& e = figure(runtime, levelRoot, "Defender" + std::to_string(index), layout.position,
-                               layout.facing, layers::kDefenders, kDefenderKit);
+    engine::Entity& e = figure(runtime, levelRoot, "Defender" + std::to_string(index), layout.position, layout.facing,
+                               layers::kDefenders, kDefenderKit);
     // The ball is met by a trigger around the body: touching it is what knocks the ball away or
     // starts a tackle, so the ball never bounces off a defender by itself.
     auto& reach = e.add<engine::CapsuleCollider>(0.45f, kBodyHeight + 0.1f);

@@ -26,9 +26,12 @@ const glm::vec3 kCarriedKeyOffset{0.0f, 2.35f, 0.0f};  // floats over the mate's
 // The key's look: a ring for the bow, a shaft and one bit.
 engine::Entity& keyLook(engine::Runtime& rt, engine::Entity& parent) {
     engine::Entity& look = rt.create("Look", &parent);
-    meshPart(rt, look, "Bow", engine::MeshBuilder::cylinder(0.14f, 0.05f), {0.0f, 0.2f, 0.0f}, kGold, {90.0f, 0.0f, 0.0f});
-    meshPart(rt, look, "Shaft", engine::MeshBuilder::box({0.05f, 0.4f, 0.05f}), {0.0f, -0.05f, 0.0f}, kGold, glm::vec3(0.0f));
-    meshPart(rt, look, "Bit", engine::MeshBuilder::box({0.12f, 0.06f, 0.05f}), {0.06f, -0.2f, 0.0f}, kGold, glm::vec3(0.0f));
+    meshPart(rt, look, "Bow", engine::MeshBuilder::cylinder(0.14f, 0.05f), {0.0f, 0.2f, 0.0f}, kGold,
+             {90.0f, 0.0f, 0.0f});
+    meshPart(rt, look, "Shaft", engine::MeshBuilder::box({0.05f, 0.4f, 0.05f}), {0.0f, -0.05f, 0.0f}, kGold,
+             glm::vec3(0.0f));
+    meshPart(rt, look, "Bit", engine::MeshBuilder::box({0.12f, 0.06f, 0.05f}), {0.06f, -0.2f, 0.0f}, kGold,
+             glm::vec3(0.0f));
     return look;
 }
 
@@ -46,9 +49,8 @@ engine::Entity& placedKey(engine::Runtime& rt, engine::Entity* parent, const std
 }
 
 engine::Prefab placedKeyTemplate(const std::string& name) {
-    return engine::Prefab(name, [name](engine::Runtime& rt) -> engine::Entity& {
-        return placedKey(rt, nullptr, name, glm::vec3(0.0f));
-    });
+    return engine::Prefab(
+        name, [name](engine::Runtime& rt) -> engine::Entity& { return placedKey(rt, nullptr, name, glm::vec3(0.0f)); });
 }
 
 void buildCoin(engine::Runtime& rt, engine::Entity& root, const glm::vec3& position, int index) {
@@ -130,7 +132,8 @@ void buildPickups(engine::Runtime& rt, engine::Entity& levelRoot, const LevelLay
     // or the passed screen would pay the previous level's coins again.
     CoinScript::coinCollected = 0;
 
-    for (std::size_t i = 0; i < layout.coins.size(); ++i) buildCoin(rt, levelRoot, layout.coins[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < layout.coins.size(); ++i)
+        buildCoin(rt, levelRoot, layout.coins[i], static_cast<int>(i));
     for (std::size_t i = 0; i < layout.keys.size(); ++i)
         placedKey(rt, &levelRoot, "Key" + std::to_string(i), layout.keys[i]);
     if (!layout.keySpawnPoints.empty()) buildKeySpawner(rt, levelRoot, layout.keySpawnPoints);

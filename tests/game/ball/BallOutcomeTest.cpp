@@ -12,7 +12,7 @@ namespace {
 
 // The ball flies along +x into tagged walls standing across its path.
 class BallOutcome : public ::testing::Test {
-protected:
+  protected:
     MatchWorld m;
     engine::Runtime& rt = m.world.runtime;
 
@@ -43,7 +43,7 @@ TEST_F(BallOutcome, AGoalContactPassesOnceWithOneLightHapticAndFreezesTheOutcome
     EXPECT_EQ(haptics(), 1u);
     EXPECT_TRUE(m.world.log.contains("Level Passed"));
     EXPECT_TRUE(m.ballController->levePassed);
-    throwBall({0, 0, 0}, {-10, 0, 0});  // a boundary after the goal
+    throwBall({0, 0, 0}, {-10, 0, 0});     // a boundary after the goal
     m.ballController->OnFailedFunction();  // a keeper touch after the goal
     EXPECT_EQ(count("Onfailed"), 0u);
     EXPECT_EQ(count("Onpassed"), 1u);

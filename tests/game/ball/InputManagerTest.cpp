@@ -9,7 +9,7 @@ using testing_support::traceLines;
 namespace {
 
 class InputManagerTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     velmora::InputManager& input = world.create("InputManager").add<velmora::InputManager>();
     std::size_t idles() { return traceLines(world.runtime.trace(), "notToughForLong").size(); }

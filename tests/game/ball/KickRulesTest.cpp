@@ -24,9 +24,8 @@ TEST(KickRules, DragAndStrengthFollowTheTargetTag) {
         bool cancelled;
     };
     const Case cases[] = {
-        {3.0f, "ground", 0.6f, 3.0f, false},  {1.5f, "ground", 1.5f, 1.5f, false},
-        {3.0f, "goal", 0.35f, 3.45f, false},  {3.0f, "boundry", 0.35f, 4.5f, true},
-        {1.9f, "Player", 1.5f, 1.9f, false},
+        {3.0f, "ground", 0.6f, 3.0f, false},  {1.5f, "ground", 1.5f, 1.5f, false}, {3.0f, "goal", 0.35f, 3.45f, false},
+        {3.0f, "boundry", 0.35f, 4.5f, true}, {1.9f, "Player", 1.5f, 1.9f, false},
     };
     for (const Case& c : cases) {
         const auto s = KickRules::shotFor(c.length, c.tag);

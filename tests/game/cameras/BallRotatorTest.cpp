@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ball/BallController.h"
-#include "game/cameras/BallRotator.h"
 #include "game/ball/LineRendererScript.h"
+#include "game/cameras/BallRotator.h"
 #include "support/TestWorld.h"
 
 using velmora::BallController;
@@ -17,7 +17,7 @@ using velmora::LineRendererScript;
 namespace {
 
 class BallSpin : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::PhysicsModule& physics = world.runtime.addModule<engine::PhysicsModule>(world.runtime);
     engine::Entity& ball = world.create("Ball");

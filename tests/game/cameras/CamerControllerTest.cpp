@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/EngineModules.h"
-#include "game/cameras/BallCameraController.h"
 #include "game/ball/BallController.h"
-#include "game/cameras/CamerController.h"
 #include "game/ball/InputManager.h"
+#include "game/cameras/BallCameraController.h"
+#include "game/cameras/CamerController.h"
 #include "support/TestWorld.h"
 
 using velmora::BallController;
@@ -25,7 +25,8 @@ struct Rig {
         auto& e = world.create("cameras");
         director = &e.add<CamerController>();
         for (int i = 0; i < 3; ++i)
-            director->virtualCameras.push_back(&world.create("aim" + std::to_string(i), &e).add<engine::VirtualCamera>());
+            director->virtualCameras.push_back(
+                &world.create("aim" + std::to_string(i), &e).add<engine::VirtualCamera>());
         follower = &world.create("follow", &e).add<engine::VirtualCamera>();
         director->ballFollowerCam = follower;
         kicker = &world.create("kicker");

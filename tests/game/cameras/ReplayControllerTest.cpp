@@ -4,8 +4,8 @@
 #include "engine/replay/ReplayRecorder.h"
 #include "engine/replay/ReplayTarget.h"
 #include "game/ball/BallController.h"
-#include "game/screens/LevelCompleteScript.h"
 #include "game/cameras/ReplayController.h"
+#include "game/screens/LevelCompleteScript.h"
 #include "support/TestWorld.h"
 
 using velmora::BallController;
@@ -20,7 +20,7 @@ struct Mover : engine::Component {
 };
 
 class GoalReplay : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::ReplayRecorder& recorder = world.runtime.addModule<engine::ReplayRecorder>(world.runtime);
     engine::Entity& ball = world.create("Ball");

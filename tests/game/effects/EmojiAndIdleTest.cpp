@@ -5,11 +5,11 @@
 #include "engine/data/AssetError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/ball/InputManager.h"
 #include "game/effects/EmojiDilaugeScript.h"
 #include "game/effects/EmojiesSO.h"
-#include "game/ball/InputManager.h"
-#include "support/MateTestWorld.h"
 #include "game/effects/Rotate.h"
+#include "support/MateTestWorld.h"
 
 using mate_test::MateWorld;
 using velmora::EmojiDilaugeScript;

@@ -14,7 +14,7 @@ using namespace velmora;
 namespace {
 
 class VibrationsManagerTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::Haptics& haptics = world.runtime.addModule<engine::Haptics>();
 

@@ -15,7 +15,7 @@ using testing_support::traceTime;
 namespace {
 
 class GameManagerTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     GameManager* gm = nullptr;
 

@@ -8,7 +8,7 @@ TEST(LevelSpowner, LayoutChoiceWrapsToTheThirdLayout) {
     const struct {
         int stored, count, index, storedAfter;
     } cases[] = {
-        {0, 40, 0, 0},  {3, 40, 3, 3},   {39, 40, 39, 39}, {40, 40, 2, 2}, {41, 40, 2, 2},
+        {0, 40, 0, 0},   {3, 40, 3, 3},  {39, 40, 39, 39}, {40, 40, 2, 2}, {41, 40, 2, 2},
         {47, 40, 7, 47}, {-3, 40, 0, 0}, {5, 3, 2, 5},     {3, 3, 2, 2},   {7, 2, 1, 2},
     };
     for (const auto& c : cases) {
@@ -41,9 +41,8 @@ Built fourLayoutsFiveEnvironments() {
     }
     for (int i = 0; i < 5; ++i) {
         velmora::EnviromentData d;
-        d.enviroment = engine::Prefab("env", [i](engine::Runtime& rt) -> engine::Entity& {
-            return rt.create("env" + std::to_string(i));
-        });
+        d.enviroment = engine::Prefab(
+            "env", [i](engine::Runtime& rt) -> engine::Entity& { return rt.create("env" + std::to_string(i)); });
         d.pitchMaterial.name = "grass" + std::to_string(i);
         b.envs->enviromentData.push_back(d);
     }

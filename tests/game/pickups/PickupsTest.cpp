@@ -13,8 +13,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/replay/ReplayTarget.h"
-#include "game/feedback/AudioManager.h"
 #include "game/ball/BallController.h"
+#include "game/feedback/AudioManager.h"
 #include "game/pickups/CoinScript.h"
 #include "game/pickups/KeySpownerScript.h"
 #include "game/pickups/RewardkeyController.h"
@@ -85,7 +85,7 @@ TEST(Coins, CountOnceEachFromZeroAndOnlyForTheBall) {
     world.build(layout);
     EXPECT_EQ(CoinScript::coinCollected, 0);
 
-    world.ball->setVelocity({10.0f, 0.0f, 0.0f});                                  // the first two coins
+    world.ball->setVelocity({10.0f, 0.0f, 0.0f});                                       // the first two coins
     world.body("Mate", "Player", {0.0f, 0.0f, 6.0f}).setVelocity({10.0f, 0.0f, 0.0f});  // the third
     world.seconds(0.7);
     EXPECT_EQ(CoinScript::coinCollected, 2);

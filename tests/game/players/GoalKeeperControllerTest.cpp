@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "support/MatchFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "game/players/PlayerController.h"
+#include "support/MatchFixture.h"
 #include "support/TraceQuery.h"
 
 using namespace velmora;
@@ -32,7 +32,7 @@ glm::vec3 atDistance(const glm::vec3& direction, float distance) {
 }
 
 class GoalKeeperTest : public ::testing::Test {
-protected:
+  protected:
     match_test::MatchWorld match;
     testing_support::TestWorld& world = match.world;
     engine::Entity* goal = nullptr;
@@ -153,9 +153,19 @@ TEST_F(GoalKeeperTest, ShotsDrawDivesByHeightAndStayInsideTheDiveAndShuffleSpans
         {"at 0.45", farLeft, leftBall, leftTarget, 0.45f, "leftdive", {-1.5f, -0.13f, low}},
         {"above 0.45", farLeft, leftBall, leftTarget, 0.46f, "leftdiveUp", {-1.5f, -0.13f, low}},
         {"at 1.15: too high", farLeft, leftBall, leftTarget, 1.15f, nullptr, farLeft},
-        {"to his left", farRight, {-2.5f, 0.0f, -30.0f}, {-0.5f, 0.0f, -19.5f}, 0.3f, "rightdive",
+        {"to his left",
+         farRight,
+         {-2.5f, 0.0f, -30.0f},
+         {-0.5f, 0.0f, -19.5f},
+         0.3f,
+         "rightdive",
          {-1.5f, -0.13f, high}},
-        {"on his line: shuffle", {-0.9f, 0.11f, -33.0f}, {-2.2f, 0.0f, -20.0f}, {-1.0f, 0.0f, -31.0f}, 0.11f, nullptr,
+        {"on his line: shuffle",
+         {-0.9f, 0.11f, -33.0f},
+         {-2.2f, 0.0f, -20.0f},
+         {-1.0f, 0.0f, -31.0f},
+         0.11f,
+         nullptr,
          {-0.9f, 0.11f, kHome.z - 2.5f}},
     };
     for (const auto& c : cases) {

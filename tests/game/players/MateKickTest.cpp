@@ -156,7 +156,7 @@ TEST(MateKick, TheKickerDoesNotTakePositionOnHisOwnKick) {
     kicker.entity().get<engine::SphereCollider>()->setEnabled(false);  // off while he aims, as in play
     w.kick();
     w.ballBody->setVelocity({6.0f, 0.0f, 0.0f});  // a soft kick, still at his feet for a while
-    w.world.seconds(0.12);  // the kicker is sent after the ball at once
+    w.world.seconds(0.12);                        // the kicker is sent after the ball at once
     EXPECT_EQ(w.count("OntakingPosition"), 0);
     EXPECT_FALSE(kicker.playerTookPosition);
 }

@@ -133,8 +133,8 @@ TEST(MateReceiving, FirstTouchTurnBandsAndPushes) {
         int side;
         float pushYaw;  // degrees from the mate's forward, positive to the right
     } cases[] = {
-        {59.9f, nullptr, 1, 59.9f}, {60.05f, "turn", 1, 45.0f},      {109.9f, "turn", 1, 45.0f},
-        {110.05f, "turn135", 1, 45.0f}, {-159.9f, "turn135", -1, -45.0f}, {160.05f, "turn180", 1, 45.0f},
+        {59.9f, nullptr, 1, 59.9f},      {60.05f, "turn", 1, 45.0f},       {109.9f, "turn", 1, 45.0f},
+        {110.05f, "turn135", 1, 45.0f},  {-159.9f, "turn135", -1, -45.0f}, {160.05f, "turn180", 1, 45.0f},
         {180.0f, "turn180", -1, -45.0f},  // straight behind counts as the left
     };
     for (const Case& c : cases) {

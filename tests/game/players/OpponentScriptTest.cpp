@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MatchFixture.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/players/AnimatorController.h"
+#include "support/MatchFixture.h"
 
 using namespace velmora;
 
@@ -19,7 +19,7 @@ const char* kDefenderParameters = R"([
 glm::quat yaw(float degrees) { return engine::Transform::fromEuler({0.0f, degrees, 0.0f}); }
 
 class OpponentScriptTest : public ::testing::Test {
-protected:
+  protected:
     match_test::MatchWorld match;
     testing_support::TestWorld& world = match.world;
     engine::Entity* goal = nullptr;
@@ -72,8 +72,8 @@ TEST(DeclampValue, PushesValuesOutOfTheBoxAroundTheMarkedMate) {
     // The mate stands at x = 10, so the box runs from 5 to 15.
     const struct {
         float val, expected;
-    } cases[] = {{12.0f, 15.0f}, {10.0f, 15.0f}, {7.0f, 5.0f}, {5.0f, 5.0f}, {15.0f, 15.0f}, {16.0f, 16.0f},
-                 {-3.0f, -3.0f}};
+    } cases[] = {{12.0f, 15.0f}, {10.0f, 15.0f}, {7.0f, 5.0f},  {5.0f, 5.0f},
+                 {15.0f, 15.0f}, {16.0f, 16.0f}, {-3.0f, -3.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.val);
         EXPECT_FLOAT_EQ(OpponentScript::DeclampValue(c.val, 5.0f, 15.0f), c.expected);
@@ -102,9 +102,9 @@ TEST_F(OpponentScriptTest, MarkingStandsOnTheBallToMateLineOutsideTheMatesBox) {
 TEST_F(OpponentScriptTest, TouchingTheHoldersBallTacklesWithinReachAndKnocksItAwayBeyond) {
     const struct {
         const char* name;
-        float reach;        // ball's distance from the holder
-        float facingDot;    // defender's forward · holder's forward
-        const char* flag;   // the animation the touch starts
+        float reach;       // ball's distance from the holder
+        float facingDot;   // defender's forward · holder's forward
+        const char* flag;  // the animation the touch starts
         bool fails;
     } cases[] = {
         {"at reach, from the side", 1.7f, 0.0f, "sliding", false},

@@ -10,8 +10,8 @@ TEST(PitchZone, RowsAndColumnsFromTheStartPosition) {
         int xDown, xUp, zRight, zLeft;
     } cases[] = {
         {{-20, 0, -35}, -30, -13, -40, -30},
-        {{-5, 0, 4}, -13, -7, -10, 0},       // row 0 takes x from -12 up, its band ends at -7
-        {{-12, 0, 15}, -13, -7, -20, -10},   // +15 and -15 share a column
+        {{-5, 0, 4}, -13, -7, -10, 0},      // row 0 takes x from -12 up, its band ends at -7
+        {{-12, 0, 15}, -13, -7, -20, -10},  // +15 and -15 share a column
         {{-12.01f, 0, -15}, -30, -13, -20, -10},
         {{-49, 0, -5}, -50, -30, -10, 0},
         {{-49.5f, 0, -5}, -87, -50, -10, 0},

@@ -6,9 +6,11 @@ namespace engine::synth {
 
 // Second-order filter (the usual audio cookbook forms), direct form I.
 class Biquad {
-public:
+  public:
     static Biquad lowpass(float sampleRate, float hz, float q = 0.7071f) { return make(sampleRate, hz, q, Kind::Low); }
-    static Biquad highpass(float sampleRate, float hz, float q = 0.7071f) { return make(sampleRate, hz, q, Kind::High); }
+    static Biquad highpass(float sampleRate, float hz, float q = 0.7071f) {
+        return make(sampleRate, hz, q, Kind::High);
+    }
     // Peak gain 1 at the centre frequency.
     static Biquad bandpass(float sampleRate, float hz, float q) { return make(sampleRate, hz, q, Kind::Band); }
 
@@ -21,7 +23,7 @@ public:
         return y;
     }
 
-private:
+  private:
     enum class Kind { Low, High, Band };
     static Biquad make(float sampleRate, float hz, float q, Kind kind) {
         const float w = 2.0f * std::numbers::pi_v<float> * hz / sampleRate;

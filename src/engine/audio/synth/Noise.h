@@ -5,7 +5,7 @@ namespace engine::synth {
 
 // Seeded white noise (xorshift64*): the same seed gives the same sound on every machine.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint64_t seed) : state_(mix(seed)) {}
 
     float next() {  // uniform in [-1, 1)
@@ -17,7 +17,7 @@ public:
     }
     float uniform(float lo, float hi) { return lo + (next() * 0.5f + 0.5f) * (hi - lo); }
 
-private:
+  private:
     // splitmix64 finaliser, so neighbouring seeds start far apart and never at zero
     static std::uint64_t mix(std::uint64_t x) {
         x += 0x9E3779B97F4A7C15ULL;
