@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/AssetFolder.h"
 #include "engine/data/JsonReader.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ SpriteLibrary SpriteLibrary::parse(const std::string& json, const std::string& n
 }
 
 SpriteLibrary& SpriteLibrary::shared() {
-    static SpriteLibrary lib = load(std::filesystem::path(VELMORA_ASSETS_DIR) / "ui" / "sprites.json");
+    static SpriteLibrary lib = load(engine::assetFolder() / "ui" / "sprites.json");
     return lib;
 }
 

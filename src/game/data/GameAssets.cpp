@@ -1,5 +1,6 @@
 #include "game/data/GameAssets.h"
 
+#include "engine/data/AssetFolder.h"
 #include "engine/data/JsonReader.h"
 
 namespace velmora {
@@ -57,7 +58,7 @@ const char* defenderKindName(DefenderKind kind) {
     return "standing";
 }
 
-std::filesystem::path GameAssets::defaultFolder() { return VELMORA_ASSETS_DIR; }
+std::filesystem::path GameAssets::defaultFolder() { return engine::assetFolder(); }
 
 LevelLayout GameAssets::loadLevel(const std::filesystem::path& file) {
     const JsonReader level(JsonReader::parseFile(file), file.string());

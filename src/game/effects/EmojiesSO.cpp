@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/AssetFolder.h"
 #include "engine/data/JsonReader.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -33,8 +34,7 @@ std::shared_ptr<const EmojiesSO> EmojiesSO::parse(const std::string& json, const
 }
 
 std::shared_ptr<const EmojiesSO> EmojiesSO::shared() {
-    static const std::shared_ptr<const EmojiesSO> so =
-        load(std::filesystem::path(VELMORA_ASSETS_DIR) / "ui" / "emojis.json");
+    static const std::shared_ptr<const EmojiesSO> so = load(engine::assetFolder() / "ui" / "emojis.json");
     return so;
 }
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetFolder.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace velmora {
 
 const engine::HumanoidRig& humanoidRig() {
     static const engine::HumanoidRig rig =
-        engine::HumanoidRig::fromFile(std::filesystem::path(VELMORA_ASSETS_DIR) / "animation" / "humanoid.json");
+        engine::HumanoidRig::fromFile(engine::assetFolder() / "animation" / "humanoid.json");
     return rig;
 }
 

@@ -1,1 +1,0 @@
-namespace velmora_sdk_layer {}
