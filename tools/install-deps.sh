@@ -16,6 +16,8 @@ packages=(
   xvfb xauth mesa-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the checks CI runs before building: formatting, and regenerating the animation data
+  clang-format python3
 )
 
 sudo=()
