@@ -28,17 +28,6 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 std::vector<std::string> ProcessResult::outLines() const { return splitLines(out); }
 std::vector<std::string> ProcessResult::errLines() const { return splitLines(err); }
 

@@ -3,20 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace app_tests {
 
-// A fresh folder under the system temp folder, removed with everything in it afterwards.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 struct ProcessResult {
     int status = -1;  // exit status, or -1 when the process did not exit normally

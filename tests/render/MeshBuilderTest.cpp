@@ -32,6 +32,9 @@ struct Case {
     bool convex;  // normals point away from the bounds' centre
 };
 
+// gtest would print the case's raw bytes, pointers included; the name reads better and stays put.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class MeshShapeTest : public ::testing::TestWithParam<Case> {};
 
 // The view culls by winding, so a triangle that winds against its normals vanishes on screen.

@@ -7,16 +7,22 @@
 
 namespace {
 
+struct Dialect {
+    const char* name;
+    engine::EglContext::Api api;
+    engine::GlslDialect glsl;
+};
+void PrintTo(const Dialect& d, std::ostream* out) { *out << d.name; }
+
 // Every program of the view must build in both dialects, so the same sources serve a desktop
 // window and an embedded GLES 3.0 device.
-class ShaderDialectTest : public ::testing::TestWithParam<engine::EglContext::Api> {};
+class ShaderDialectTest : public ::testing::TestWithParam<Dialect> {};
 
 TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     std::string why;
-    auto context = engine::EglContext::create(GetParam(), &why);
+    auto context = engine::EglContext::create(GetParam().api, &why);
     if (!context) GTEST_SKIP() << "no such GL context here: " << why;
-    const auto dialect =
-        GetParam() == engine::EglContext::Api::Es30 ? engine::GlslDialect::Es300 : engine::GlslDialect::Desktop330;
+    const engine::GlslDialect dialect = GetParam().glsl;
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     EXPECT_EQ(version.rfind("OpenGL ES", 0) == 0, dialect == engine::GlslDialect::Es300) << version;
     using S = engine::ShaderSources;
@@ -31,11 +37,11 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialects, ShaderDialectTest,
-                         ::testing::Values(engine::EglContext::Api::DesktopCore33, engine::EglContext::Api::Es30),
-                         [](const auto& p) {
-                             return p.param == engine::EglContext::Api::Es30 ? "Gles300" : "Desktop330";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Dialects, ShaderDialectTest,
+    ::testing::Values(Dialect{"Desktop330", engine::EglContext::Api::DesktopCore33, engine::GlslDialect::Desktop330},
+                      Dialect{"Gles300", engine::EglContext::Api::Es30, engine::GlslDialect::Es300}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ShaderProgramTest, ABrokenShaderReportsItsStageAndLeavesNoProgram) {
     auto context = engine::EglContext::create(engine::EglContext::Api::DesktopCore33);

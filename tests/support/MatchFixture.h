@@ -1,48 +1,29 @@
 #pragma once
-#include <memory>
-#include <string>
+#include <glm/glm.hpp>
 
 #include "engine/EngineModules.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "game/ball/BallController.h"
+#include "support/MatchBall.h"
 #include "support/TestWorld.h"
 
 namespace match_test {
 
-// A state machine with the given parameters and one looping idle clip, so components can set
-// their parameters and tests can read them back.
-inline std::shared_ptr<const engine::AnimatorController> controllerWith(const std::string& parametersJson) {
-    return engine::AnimatorControllerLoader::fromText(
-        R"({"parameters": )" + parametersJson +
-            R"(, "clips": [{"name": "idle", "length": 1, "loop": true}], "states": [{"name": "idle", "clip": "idle"}]})",
-        "test-controller.json");
+// Every engine service, installed before anything is built in the world.
+inline testing_support::TestWorld& withEngineModules(testing_support::TestWorld& world) {
+    engine::installEngineModules(world.runtime);
+    return world;
 }
 
 // A headless world with every engine service (no navigation mesh: agents keep the destinations
 // they are given without moving) and a match ball at the origin.
 struct MatchWorld {
     testing_support::TestWorld world;
-    engine::Entity* ball = nullptr;
-    velmora::BallController* ballController = nullptr;
-    engine::Rigidbody* ballBody = nullptr;
-    engine::SphereCollider* ballCollider = nullptr;
+    testing_support::MatchBall matchBall{withEngineModules(world)};
+    engine::Entity* ball = matchBall.entity;
+    velmora::BallController* ballController = matchBall.controller;
+    engine::Rigidbody* ballBody = matchBall.body;
+    engine::SphereCollider* ballCollider = matchBall.collider;
 
-    MatchWorld() {
-        engine::installEngineModules(world.runtime);
-        ball = &world.create("Ball");
-        ball->setTag("ball");
-        ballCollider = &ball->add<engine::SphereCollider>(0.11f);
-        ballBody = &ball->add<engine::Rigidbody>();
-        ballBody->setMass(0.45f);
-        ballBody->setUseGravity(false);
-        ballController = &ball->add<velmora::BallController>();
-        ballController->rb = ballBody;
-    }
-
-    void placeBall(const glm::vec3& at) { ball->transform().setPosition(at); }
+    void placeBall(const glm::vec3& at) { matchBall.place(at); }
 };
 
 }  // namespace match_test

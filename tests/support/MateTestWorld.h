@@ -2,42 +2,19 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/EngineModules.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/ball/BallController.h"
-#include "game/players/AnimatorController.h"
 #include "game/players/MatePlayer.h"
 #include "game/players/PlayerManager.h"
-#include "support/TestWorld.h"
+#include "scenes/level/Layers.h"
+#include "support/FieldPlayerKit.h"
+#include "support/MatchFixture.h"
+#include "support/MatchPitch.h"
+#include "support/TraceQuery.h"
 
 namespace mate_test {
 
-constexpr int kMateLayer = 8;
-constexpr int kDefenderLayer = 9;
-
-// Every parameter a field player's state machine offers, on one idle clip.
-inline std::shared_ptr<const engine::AnimatorController> playerController() {
-    static const auto c = engine::AnimatorControllerLoader::fromText(R"({
-      "parameters": [
-        {"name": "kick", "type": "bool"}, {"name": "head", "type": "bool"}, {"name": "gard", "type": "bool"},
-        {"name": "playerwithball", "type": "float"}, {"name": "runingpose", "type": "bool"},
-        {"name": "stangingHead", "type": "bool"}, {"name": "sliding", "type": "bool"},
-        {"name": "tacklefront", "type": "bool"}, {"name": "overHead", "type": "bool"},
-        {"name": "walljump", "type": "bool"}, {"name": "balltrap", "type": "bool"},
-        {"name": "waving", "type": "bool"}, {"name": "celebrate", "type": "trigger"},
-        {"name": "sad", "type": "trigger"}, {"name": "Speed", "type": "float"},
-        {"name": "turn", "type": "int"}, {"name": "turn135", "type": "int"}, {"name": "turn180", "type": "int"}],
-      "clips": [{"name": "idle", "length": 1, "loop": true}],
-      "states": [{"name": "Idle", "clip": "idle"}]
-    })",
-                                                                     "player-test.json");
-    return c;
-}
+constexpr int kMateLayer = velmora::layers::kMates;
+constexpr int kDefenderLayer = velmora::layers::kDefenders;
 
 // A stand-in defender: only what mates change on defenders.
 struct TestDefender : velmora::PlayerController {
@@ -50,29 +27,17 @@ struct TestDefender : velmora::PlayerController {
 // A level without a navigation mesh: agents keep the destinations they are given, so tests
 // read where players were sent. The goal point is at the origin; the pitch runs along -x.
 struct MateWorld {
-    testing_support::TestWorld world;
-    engine::Entity* goal = nullptr;
-    engine::Entity* ballEntity = nullptr;
-    velmora::BallController* ball = nullptr;
-    engine::Rigidbody* ballBody = nullptr;
-    velmora::PlayerManager* manager = nullptr;
+    match_test::MatchWorld match;
+    testing_support::TestWorld& world = match.world;
+    engine::Entity* goal = &testing_support::pitch::goalPoint(world, glm::vec3(0.0f), "goal");
+    engine::Entity* ballEntity = match.ball;
+    velmora::BallController* ball = match.ballController;
+    engine::Rigidbody* ballBody = match.ballBody;
+    velmora::PlayerManager* manager = &world.create("players").add<velmora::PlayerManager>();
 
-    MateWorld() {
-        velmora::MatePlayer::headBall = false;
-        engine::installEngineModules(world.runtime);
-        goal = &world.create("goal");
-        ballEntity = &world.create("ball");
-        ballEntity->setTag("ball");
-        ballEntity->add<engine::SphereCollider>(0.11f);
-        ballBody = &ballEntity->add<engine::Rigidbody>();
-        ballBody->setMass(0.45f);
-        ballBody->setUseGravity(false);
-        ball = &ballEntity->add<velmora::BallController>();
-        ball->rb = ballBody;
-        manager = &world.create("players").add<velmora::PlayerManager>();
-    }
+    MateWorld() { velmora::MatePlayer::headBall = false; }
 
-    void placeBall(const glm::vec3& p) { ballEntity->transform().setPosition(p); }
+    void placeBall(const glm::vec3& p) { match.placeBall(p); }
 
     // A mate at `at` facing `yaw` degrees (0 = +z, 90 = +x, the goal's way from the pitch).
     velmora::MatePlayer& mate(const std::string& name, const glm::vec3& at, float yaw = 90.0f) {
@@ -88,16 +53,7 @@ struct MateWorld {
         engine::Entity& head = world.create("head", &e);
         head.transform().setLocalPosition({0.0f, 1.8f, 0.0f});
         e.add<engine::SphereCollider>(0.4f);
-        auto& animator = e.add<engine::Animator>(playerController());
-        auto& wrapper = e.add<velmora::AnimatorController>();
-        wrapper.anim = &animator;
-        auto& agent = e.add<engine::NavAgent>();
-        auto& m = e.add<velmora::MatePlayer>();
-        m.animController = &wrapper;
-        m.navMeshAgent = &agent;
-        m.ballController = ball;
-        m.ballTransform = ballEntity;
-        m.goaltrans = goal;
+        auto& m = testing_support::addFieldPlayer<velmora::MatePlayer>(e, match.matchBall, *goal);
         m.players = engine::layerBit(kMateLayer);
         m.opponent = engine::layerBit(kDefenderLayer);
         m.ballPositionleg = &leg;
@@ -114,23 +70,16 @@ struct MateWorld {
     }
 
     // The ball touching a mate, as the physics reports it.
-    void touch(velmora::MatePlayer& m) {
-        engine::Collision c;
-        c.collider = ballEntity->get<engine::SphereCollider>();
-        m.onCollisionEnter(c);
-    }
+    void touch(velmora::MatePlayer& m) { m.onCollisionEnter(match.matchBall.contact()); }
 
+    // Whether a trace line of `event` mentions `with`, and how many lines of `event` there are.
     bool traced(const std::string& event, const std::string& with = "") {
-        const auto& lines = world.runtime.trace().lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find("\"" + event + "\"") != std::string::npos && l.find(with) != std::string::npos;
-        });
+        const auto lines = testing_support::traceLines(world.runtime.trace(), event);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(with) != std::string::npos; });
     }
     int count(const std::string& event) {
-        const auto& lines = world.runtime.trace().lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find("\"" + event + "\"") != std::string::npos;
-        }));
+        return static_cast<int>(testing_support::traceLines(world.runtime.trace(), event).size());
     }
 };
 

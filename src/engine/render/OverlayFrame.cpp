@@ -12,12 +12,7 @@
 namespace engine {
 
 OverlayFrame::OverlayFrame(GlslDialect dialect) {
-    previous_ = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext();
-    ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     FontAtlas::load();
     ready_ = ImGui_ImplOpenGL3_Init(dialect == GlslDialect::Es300 ? "#version 300 es" : "#version 330 core");
@@ -25,16 +20,14 @@ OverlayFrame::OverlayFrame(GlslDialect dialect) {
 }
 
 OverlayFrame::~OverlayFrame() {
-    ImGui::SetCurrentContext(context_);
+    context_.makeCurrent();
     if (ready_) ImGui_ImplOpenGL3_Shutdown();
     FontAtlas::unload();
-    ImGui::DestroyContext(context_);
-    ImGui::SetCurrentContext(previous_);
 }
 
 void OverlayFrame::draw(Runtime& runtime, glm::ivec2 size, double dt, std::vector<OverlayPass*> passes) {
     if (!ready_) return;
-    ImGui::SetCurrentContext(context_);
+    context_.makeCurrent();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
     io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);

@@ -2,9 +2,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/OverlayContext.h"
 #include "engine/render/ShaderProgram.h"
-
-struct ImGuiContext;
 
 namespace engine {
 
@@ -27,8 +26,7 @@ class OverlayFrame {
     void draw(Runtime& runtime, glm::ivec2 size, double dt, std::vector<OverlayPass*> passes);
 
   private:
-    ImGuiContext* context_ = nullptr;
-    ImGuiContext* previous_ = nullptr;
+    OverlayContext context_;
     bool ready_ = false;
 };
 

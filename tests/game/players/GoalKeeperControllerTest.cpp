@@ -7,21 +7,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "game/players/PlayerController.h"
+#include "scenes/level/Layers.h"
 #include "support/MatchFixture.h"
+#include "support/MatchPitch.h"
+#include "support/PlayerParameters.h"
 #include "support/TraceQuery.h"
 
 using namespace velmora;
 
 namespace {
 
-const char* kKeeperParameters = R"([
-    {"name": "velocityX", "type": "float"}, {"name": "velocityY", "type": "float"}, {"name": "idle", "type": "bool"},
-    {"name": "leftdive", "type": "bool"}, {"name": "leftdiveUp", "type": "bool"},
-    {"name": "rightdive", "type": "bool"}, {"name": "rightdiveUp", "type": "bool"},
-    {"name": "downcatch", "type": "bool"}, {"name": "midcatch", "type": "bool"}, {"name": "sad", "type": "trigger"}])";
-
-constexpr int kDefenderLayer = 9;
-const glm::vec3 kHome{-1.15f, -0.13f, -25.3f};
+constexpr int kDefenderLayer = layers::kDefenders;
+const glm::vec3 kHome = testing_support::pitch::kKeeperHome;
 
 // home + direction × distance, nudged outward until it is no nearer than `distance` in floats,
 // so "exactly at the bound" really is at it.
@@ -42,8 +39,7 @@ class GoalKeeperTest : public ::testing::Test {
     int failures = 0;
 
     void SetUp() override {
-        goal = &world.create("Goal");
-        goal->transform().setPosition({2.0f, 1.0f, -25.3f});
+        goal = &testing_support::pitch::goalPoint(world, {2.0f, 1.0f, testing_support::pitch::kCentreZ});
         mate = &world.create("Mate");
         engine::Entity& e = world.create("Keeper");
         e.setActive(false);
@@ -52,7 +48,7 @@ class GoalKeeperTest : public ::testing::Test {
         e.transform().setRotation(engine::Transform::fromEuler({0.0f, 270.0f, 0.0f}));  // facing the pitch
         hand = &world.create("Hand", &e);
         hand->transform().setLocalPosition({0.4f, 1.2f, 0.3f});
-        auto& animator = e.add<engine::Animator>(match_test::controllerWith(kKeeperParameters));
+        auto& animator = e.add<engine::Animator>(testing_support::goalkeeperParameters());
         auto& agent = e.add<engine::NavAgent>();
         keeper = &e.add<GoalKeeperController>();
         keeper->agent = &agent;
@@ -70,11 +66,7 @@ class GoalKeeperTest : public ::testing::Test {
     engine::Animator& anim() { return *keeper->anim; }
     glm::vec3 destination() { return keeper->agent->destination(); }
     void placeKeeper(const glm::vec3& at) { keeper->transform().setPosition(at); }
-    void contact() {
-        engine::Collision hit;
-        hit.collider = match.ballCollider;
-        keeper->onCollisionEnter(hit);
-    }
+    void contact() { keeper->onCollisionEnter(match.matchBall.contact()); }
     std::string kickClass() {
         const bool shot = keeper->isKicedInGoal, rush = keeper->isFollowing;
         return shot ? "shot" : rush ? "rush" : "neither";

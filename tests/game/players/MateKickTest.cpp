@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/AssetError.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/players/CeleBrationData.h"
 #include "support/MateTestWorld.h"

@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/navigation/NavAgent.h"
-#include "game/players/AnimatorController.h"
+#include "support/FieldPlayerKit.h"
 #include "support/MatchFixture.h"
+#include "support/MatchPitch.h"
 
 using namespace velmora;
 
 namespace {
-
-const char* kDefenderParameters = R"([
-    {"name": "kick", "type": "bool"}, {"name": "gard", "type": "bool"}, {"name": "runingpose", "type": "bool"},
-    {"name": "stangingHead", "type": "bool"}, {"name": "sliding", "type": "bool"},
-    {"name": "tacklefront", "type": "bool"}, {"name": "walljump", "type": "bool"},
-    {"name": "Speed", "type": "float"}, {"name": "sad", "type": "trigger"}])";
 
 glm::quat yaw(float degrees) { return engine::Transform::fromEuler({0.0f, degrees, 0.0f}); }
 
@@ -27,8 +21,7 @@ class OpponentScriptTest : public ::testing::Test {
     int failures = 0;
 
     void SetUp() override {
-        goal = &world.create("Goal");
-        goal->transform().setPosition({0.0f, 1.0f, -25.3f});
+        goal = &testing_support::pitch::goalPoint(world, {0.0f, 1.0f, testing_support::pitch::kCentreZ});
         mate = &world.create("Mate");
         BallController::Onfailed.add(this, [this] { ++failures; });
     }
@@ -41,16 +34,7 @@ class OpponentScriptTest : public ::testing::Test {
         e.setActive(false);
         e.transform().setPosition(at);
         e.transform().setRotation(yaw(facing));
-        auto& animator = e.add<engine::Animator>(match_test::controllerWith(kDefenderParameters));
-        auto& wrapper = e.add<AnimatorController>();
-        wrapper.anim = &animator;
-        auto& agent = e.add<engine::NavAgent>();
-        auto& d = e.add<OpponentScript>();
-        d.animController = &wrapper;
-        d.navMeshAgent = &agent;
-        d.ballController = match.ballController;
-        d.ballTransform = match.ball;
-        d.goaltrans = goal;
+        auto& d = testing_support::addFieldPlayer<OpponentScript>(e, match.matchBall, *goal);
         if (setUp) setUp(d);
         e.setActive(true);
         return d;
