@@ -51,7 +51,10 @@ class Component : public Object {
     bool call(std::string_view operation);
     bool hasOperation(std::string_view operation) const;
     // For the places that bind an operation by name (buttons, delayed calls): false, with an error
-    // naming `boundBy`, this class and the remedy, when the class has no such operation.
+    // naming `boundBy`, this class and the remedy, when the class has no such operation. Wiring
+    // checks run in every build, Release included: each costs one lookup when something is bound
+    // or built, never per call or per frame, and a release build is where a wrong name would
+    // otherwise fail silently.
     bool requireOperation(std::string_view operation, const std::string& boundBy) const;
 
     // The class name without its namespace, for messages.

@@ -103,7 +103,7 @@ void Runtime::disable(Component& c) {
     c.enableCalled_ = false;
     if (c.activeIndex_ < active_.size() && active_[c.activeIndex_] == &c) active_[c.activeIndex_] = nullptr;
     c.activeIndex_ = static_cast<std::size_t>(-1);
-    c.subscriptions_.release();
+    c.subscriptions_.release();  // first: a component going off hears no more events, even from its own onDisable
     c.onDisable();
 }
 

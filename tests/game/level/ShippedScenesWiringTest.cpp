@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/EngineModules.h"
-#include "game/data/GameAssets.h"
+#include "game/ball/BallController.h"
+#include "game/ball/InputManager.h"
+#include "game/ball/LineRendererScript.h"
+#include "game/cameras/CamerController.h"
+#include "game/level/GameManager.h"
+#include "game/screens/LevelCompleteScript.h"
 #include "scenes/BuildList.h"
 #include "store/GameConstants.h"
 #include "support/TestWorld.h"
@@ -51,5 +56,45 @@ TEST_P(ShippedLevelWiring, GameSceneBuildsTheLevelWithNoError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedLevelWiring, testing::Range(0, kLevelCount));
+
+// Handlers on the game's static events, by event, so a failure names the one left over.
+std::string handlerCounts() {
+    using velmora::BallController;
+    using velmora::InputManager;
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"onGrabtheball", BallController::onGrabtheball.handlerCount()},
+        {"kickEvent", BallController::kickEvent.handlerCount()},
+        {"Onpassed", BallController::Onpassed.handlerCount()},
+        {"Onfailed", BallController::Onfailed.handlerCount()},
+        {"OnExitHurdle", BallController::OnExitHurdle.handlerCount()},
+        {"onkeycollect", BallController::onkeycollect.handlerCount()},
+        {"getcollider", BallController::getcollider.handlerCount()},
+        {"OntakingPosition", BallController::OntakingPosition.handlerCount()},
+        {"Ontap", InputManager::Ontap.handlerCount()},
+        {"OnUntap", InputManager::OnUntap.handlerCount()},
+        {"isCameraDrag", InputManager::isCameraDrag.handlerCount()},
+        {"notToughForLong", InputManager::notToughForLong.handlerCount()},
+        {"OnLineDrawn", velmora::LineRendererScript::OnLineDrawn.handlerCount()},
+        {"OnCameraSwitch", velmora::CamerController::OnCameraSwitch.handlerCount()},
+        {"ButtonClicke", velmora::GameManager::ButtonClicke.handlerCount()},
+        {"OnLevelCompletePanel", velmora::LevelCompleteScript::OnLevelCompletePanel.handlerCount()},
+        {"addCoins", velmora::LevelCompleteScript::addCoins.handlerCount()},
+    };
+    std::string out;
+    for (const auto& [event, n] : counts)
+        if (n > 0) out += std::string(out.empty() ? "" : " ") + event + "=" + std::to_string(n);
+    return out;
+}
+
+TEST(ShippedScenes, LeavingTheGameSceneLeavesNoHandlerOnTheGameEvents) {
+    ShippedWorld w;
+    velmora::GameConstants::setLevelNumber(kLevelCount - 1);  // the last level has a bit of everything
+    w.runtime.loadScene("MainMenu");
+    w.seconds(0.5);
+    ASSERT_GT(velmora::BallController::kickEvent.handlerCount(), 3u);
+    w.runtime.loadScene("ConsentScene");
+    w.frame();
+    EXPECT_EQ(handlerCounts(), "");
+}
 
 }  // namespace
