@@ -204,11 +204,6 @@ TEST_F(Routines, DelayedCallsAreCancelledByNameOrWithTheirObject) {
     Caller& successor = world.create("successor").add<Caller>();
     world.seconds(0.2);
     EXPECT_TRUE(successor.calls.empty());
-
-    caller.invoke("missing", 0.0);
-    world.frame();
-    EXPECT_TRUE(world.log.contains("Trying to invoke operation missing on 'caller': no such operation",
-                                   engine::LogLevel::Error));
 }
 
 }  // namespace

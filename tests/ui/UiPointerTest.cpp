@@ -150,13 +150,11 @@ TEST_F(UiPointer, PressOnAChildGoesToItsButtonAndBoundOperationsRun) {
     icon.add<Image>();
     auto& target = world.create("screen").add<ClickTarget>();
     b.bind(target, "Take", 7);
-    b.bind(target, "Missing");
 
     down({300, 300});
     up({300, 300});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(target.got, std::vector<int>{7});
-    EXPECT_TRUE(world.log.contains("Button b: no operation \"Missing\" on its target", LogLevel::Warning));
 
     // A destroyed target is skipped without harm.
     world.runtime.destroy(target.entity());

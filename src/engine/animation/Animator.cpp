@@ -29,6 +29,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setCo
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     reset();
+    if (playbackStarted_) checkClipEvents();
 }
 
 void Animator::reset() {
@@ -48,6 +49,11 @@ void Animator::onEnable() {
         module_->add(*this);
     else
         Log::warning("Animator on '" + entity().name() + "' has no AnimationModule to play it");
+}
+
+void Animator::onStart() {
+    playbackStarted_ = true;
+    checkClipEvents();
 }
 
 void Animator::onDisable() {
@@ -288,6 +294,26 @@ void Animator::fire(const ClipEvent& event, const AnimationClip& clip) {
     if (!handled && reported_.insert("operation " + event.operation).second)
         Log::error("Animator on '" + entity().name() + "': no component has the operation '" + event.operation +
                    "' that clip '" + clip.name + "' calls");
+}
+
+void Animator::checkClipEvents() {
+    if (!controller_) return;
+    for (const AnimationClip& clip : controller_->clips()) {
+        for (const ClipEvent& event : clip.events) {
+            const auto& components = entity().components();
+            if (std::any_of(components.begin(), components.end(),
+                            [&](const auto& c) { return c->hasOperation(event.operation); }))
+                continue;
+            if (!reported_.insert("operation " + event.operation).second) continue;
+            std::string classes;
+            for (const auto& c : components)
+                if (c.get() != this) classes += (classes.empty() ? "" : ", ") + c->className();
+            Log::error("Animator on '" + entity().name() + "': clip '" + clip.name + "' calls '" + event.operation +
+                       "', which none of its components has (" +
+                       (classes.empty() ? "none besides the Animator" : classes) +
+                       "); add it to the operation table of the one that should handle it");
+        }
+    }
 }
 
 // ---------------------------------------------------------------- poses

@@ -20,7 +20,9 @@ class AnimationModule;
 //
 // Clip events fire when playback passes their time, once per loop. An event calls its operation
 // on every component of the entity that has it, enabled or not (the event belongs to the clip, not
-// to the component's update); when none has it an error is logged once per operation. During a
+// to the component's update). That some component has it is checked when playback starts (the
+// whole object exists by then) and whenever the controller is replaced afterwards: each missing
+// operation is logged once, as an error naming the clip and the remedy. During a
 // cross-fade both the state being left and the state being entered keep firing their events, so
 // an event near the end of a clip (typically one that clears the parameter that started it) is
 // not lost because a fade began. A blend state fires the events of its heaviest clip only.
@@ -66,6 +68,7 @@ class Animator : public Component {
     void rebindBones() { bonesBound_ = false; }
 
     void onEnable() override;
+    void onStart() override;
     void onDisable() override;
 
   private:
@@ -90,6 +93,7 @@ class Animator : public Component {
     bool conditionsHold(const AnimatorController::Transition& t) const;
     void take(const AnimatorController::Transition& t);
     void fire(const ClipEvent& event, const AnimationClip& clip);
+    void checkClipEvents();
     void samplePlayhead(const Playhead& p, float weight, Pose& out) const;
     void bindBones();
 
@@ -101,6 +105,7 @@ class Animator : public Component {
     double fadeDuration_ = 0.0;
     float speed_ = 1.0f;
     bool applyRootMotion_ = false;
+    bool playbackStarted_ = false;
     unsigned jumps_ = 0;  // bumped by play(); an event handler that jumps ends the step
 
     mutable std::set<std::string> reported_;

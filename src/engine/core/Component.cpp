@@ -1,5 +1,11 @@
 #include "engine/core/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
@@ -47,5 +53,39 @@ bool Component::call(std::string_view operation, const OpArg& arg) {
 }
 
 bool Component::call(std::string_view operation) { return call(operation, OpArg{}); }
+
+bool Component::hasOperation(std::string_view operation) const {
+    const OpTable* ops = operations();
+    return ops && ops->find(operation);
+}
+
+bool Component::requireOperation(std::string_view operation, const std::string& boundBy) const {
+    if (hasOperation(operation)) return true;
+    const std::string cls = className();
+    Log::error(boundBy + ": no operation '" + std::string(operation) + "' on " + cls + "; add it to " + cls +
+               "'s operation table");
+    return false;
+}
+
+std::string Component::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+int Component::checkRequiredReferences() const {
+    int missing = 0;
+    for (const RequiredReference& r : requiredReferences()) {
+        if (r.set) continue;
+        ++missing;
+        Log::error(className() + " on '" + (entity_ ? entity_->name() : std::string()) + "': required reference '" +
+                   r.name + "' is empty; set it where the scene builds this object");
+    }
+    return missing;
+}
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
+#include "engine/core/RequiredReference.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 
@@ -36,7 +39,8 @@ class Component : public Object {
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
-    // Delayed call of a named operation (see operations()).
+    // Delayed call of a named operation (see operations()). An unknown name is an error here, not
+    // when the call falls due, and nothing is scheduled.
     void invoke(const std::string& operation, double delaySeconds);
     void cancelInvoke(const std::string& operation = {});
     bool isInvoking(const std::string& operation = {}) const;
@@ -45,6 +49,23 @@ class Component : public Object {
     virtual const OpTable* operations() const { return nullptr; }
     bool call(std::string_view operation, const OpArg& arg);
     bool call(std::string_view operation);
+    bool hasOperation(std::string_view operation) const;
+    // For the places that bind an operation by name (buttons, delayed calls): false, with an error
+    // naming `boundBy`, this class and the remedy, when the class has no such operation. Wiring
+    // checks run in every build, Release included: each costs one lookup when something is bound
+    // or built, never per call or per frame, and a release build is where a wrong name would
+    // otherwise fail silently.
+    bool requireOperation(std::string_view operation, const std::string& boundBy) const;
+
+    // The class name without its namespace, for messages.
+    std::string className() const;
+
+    // References this component cannot work without. The runtime checks them once after a scene
+    // or a template copy is built, before anything wakes, and logs each one left empty; a
+    // reference that may legitimately be empty is not listed (the code guards it instead).
+    virtual std::vector<RequiredReference> requiredReferences() const { return {}; }
+    // Logs every required reference left empty; returns how many.
+    int checkRequiredReferences() const;
 
     virtual void onWake() {}
     virtual void onEnable() {}
@@ -59,10 +80,16 @@ class Component : public Object {
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
 
+  protected:
+    // Handlers added to events while enabled; released by the runtime when this component is
+    // disabled, before onDisable. Subscribe in onEnable; there is no matching removal to write.
+    Subscriptions& subscriptions() { return subscriptions_; }
+
   private:
     friend class Entity;
     friend class Runtime;
     Entity* entity_ = nullptr;
+    Subscriptions subscriptions_;
     bool enabled_ = true;
     bool woken_ = false;
     bool started_ = false;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Subscriptions;
+
 namespace event_detail {
 // Logs a subscriber that was destroyed while still subscribed (debug builds only).
 void reportStaleSubscriber();
@@ -18,9 +20,21 @@ void reportStaleSubscriber();
 // (object, member function) pair that added it, which is also how it is removed. Adding or
 // removing during a raise is safe: the raise runs the handlers present when it began, minus those
 // removed meanwhile. Raising with no handler does nothing.
+//
+// Components subscribe through their Subscriptions (see Subscriptions.h), which the runtime
+// releases when they are disabled; add and remove by hand only outside components.
 template <class... Args>
 class Event {
   public:
+    Event() = default;
+    ~Event() = default;
+    // A copy has the same handlers but its own identity: subscriptions made on the original stay with it.
+    Event(const Event& other) : entries_(other.entries_) {}
+    Event& operator=(const Event& other) {
+        entries_ = other.entries_;
+        return *this;
+    }
+
     template <class C>
     void add(C* object, void (C::*member)(Args...)) {
         auto e = std::make_shared<Entry>();
@@ -37,17 +51,8 @@ class Event {
     }
     template <class C>
     void remove(C* object, void (C::*member)(Args...)) {
-        unsigned char key[sizeof(member)];
-        std::memcpy(key, &member, sizeof(member));
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            Entry& e = **it;
-            if (e.object == object && e.memberSize == sizeof(member) &&
-                std::memcmp(e.memberKey, key, sizeof(member)) == 0) {
-                e.removed = true;
-                entries_.erase(it);
-                return;
-            }
-        }
+        auto it = find(object, member);
+        if (it != entries_.end()) erase(it);
     }
     // Free-standing handler keyed by an arbitrary owner pointer (tests, tools, the trace).
     void add(const void* owner, std::function<void(Args...)> fn) {
@@ -91,6 +96,7 @@ class Event {
     }
 
   private:
+    friend class Subscriptions;
     struct Entry {
         const void* object = nullptr;
         unsigned char memberKey[32] = {};
@@ -100,7 +106,33 @@ class Event {
         std::uint32_t slot = 0;
         std::uint32_t generation = 0;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+
+    template <class C>
+    typename Entries::iterator find(C* object, void (C::*member)(Args...)) {
+        unsigned char key[sizeof(member)];
+        std::memcpy(key, &member, sizeof(member));
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const Entry& e = **it;
+            if (e.object == object && e.memberSize == sizeof(member) &&
+                std::memcmp(e.memberKey, key, sizeof(member)) == 0)
+                return it;
+        }
+        return entries_.end();
+    }
+    void erase(typename Entries::iterator it) {
+        (*it)->removed = true;  // a raise in progress skips it
+        entries_.erase(it);
+    }
+    // Removes one particular handler (what a Subscriptions added), wherever it now stands.
+    void erase(const Entry* entry) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->get() == entry) return erase(it);
+    }
+
+    Entries entries_;
+    // Lets a Subscriptions outlive the event: once the event is gone there is nothing to remove.
+    std::shared_ptr<Event*> life_ = std::make_shared<Event*>(this);
 };
 
 }  // namespace engine

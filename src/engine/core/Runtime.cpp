@@ -60,6 +60,9 @@ void Runtime::endBatch() {
     if (batchDepth_ <= 0 || --batchDepth_ > 0) return;
     auto batch = std::move(batchComponents_);
     batchComponents_.clear();
+    // Everything of the build exists now: a reference still empty was never wired.
+    for (auto& h : batch)
+        if (Component* c = h.get(); c && !c->destroyRequested_) c->checkRequiredReferences();
     for (auto& h : batch) {
         Component* c = h.get();
         if (!c || !c->entity().activeInHierarchy() || c->entity().destroyRequested()) continue;
@@ -100,6 +103,7 @@ void Runtime::disable(Component& c) {
     c.enableCalled_ = false;
     if (c.activeIndex_ < active_.size() && active_[c.activeIndex_] == &c) active_[c.activeIndex_] = nullptr;
     c.activeIndex_ = static_cast<std::size_t>(-1);
+    c.subscriptions_.release();  // first: a component going off hears no more events, even from its own onDisable
     c.onDisable();
 }
 

@@ -134,7 +134,8 @@ class Runtime {
     }
 
     // Components added while a batch is open wake and enable when the outermost batch closes,
-    // after every object of the batch exists and is placed (scene builds, template copies).
+    // after every object of the batch exists and is placed (scene builds, template copies). Just
+    // before they wake, each one's required references are checked (Component::requiredReferences).
     void beginBatch() { ++batchDepth_; }
     void endBatch();
 

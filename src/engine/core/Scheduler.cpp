@@ -133,12 +133,7 @@ void Scheduler::step(const Time& time) {
         return a.at != b.at ? a.at < b.at : a.order < b.order;
     });
     for (auto& inv : due) {
-        Component* owner = inv.owner.get();
-        if (!owner) continue;
-        if (!owner->call(inv.operation)) {
-            Log::error("Trying to invoke operation " + inv.operation + " on '" + owner->entity().name() +
-                       "': no such operation");
-        }
+        if (Component* owner = inv.owner.get()) owner->call(inv.operation);
     }
 }
 
@@ -149,6 +144,8 @@ void Scheduler::sweep() {
 }
 
 void Scheduler::invoke(Component& owner, std::string operation, double at) {
+    // Checked now, where the name is written, rather than seconds later when it falls due.
+    if (!owner.requireOperation(operation, "Delayed call on '" + owner.entity().name() + "'")) return;
     invokes_.push_back(InvokeEntry{Handle<Component>(&owner), &owner, std::move(operation), at, nextOrder_++, false});
 }
 

@@ -1,10 +1,9 @@
 #include "engine/ui/Button.h"
 
-#include "engine/platform/Log.h"
-
 namespace engine {
 
 void Button::bind(Component& target, std::string operation, OpArg argument) {
+    if (!target.requireOperation(operation, "Button '" + entity().name() + "'")) return;
     bindings_.push_back({Handle<Component>(&target), std::move(operation), std::move(argument)});
 }
 
@@ -14,10 +13,7 @@ void Button::click() {
     // A handler may destroy or rebind; walk a copy so the list can change under us.
     const auto bindings = bindings_;
     for (const Binding& b : bindings) {
-        Component* target = b.target.get();
-        if (!target) continue;
-        if (!target->call(b.operation, b.argument))
-            Log::warning("Button " + entity().name() + ": no operation \"" + b.operation + "\" on its target");
+        if (Component* target = b.target.get()) target->call(b.operation, b.argument);
     }
 }
 

@@ -17,7 +17,8 @@ class Button : public Component {
     bool interactable = true;
     Event<> onClick;
 
-    // Calls target.call(operation, argument) on each click while the target lives.
+    // Calls target.call(operation, argument) on each click while the target lives. An operation
+    // the target's class does not have is an error here, and is not bound.
     void bind(Component& target, std::string operation, OpArg argument = {});
     void clearBindings() { bindings_.clear(); }
     std::size_t bindingCount() const { return bindings_.size(); }

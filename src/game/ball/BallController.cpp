@@ -44,10 +44,8 @@ engine::TraceField vecField(const char* key, const glm::vec3& v) {
 
 void BallController::onEnable() {
     curvestrenth = 0.0f;
-    LineRendererScript::OnLineDrawn.add(this, &BallController::OnFingerUp);
+    subscriptions().add(LineRendererScript::OnLineDrawn, this, &BallController::OnFingerUp);
 }
-
-void BallController::onDisable() { LineRendererScript::OnLineDrawn.remove(this, &BallController::OnFingerUp); }
 
 void BallController::onStart() { startRoutine(announceCollider()); }
 

@@ -54,7 +54,6 @@ class BallController : public engine::Component {
     float GetVelocity() const;
 
     void onEnable() override;
-    void onDisable() override;
     void onStart() override;
     void onFixedStep() override;
     void onCollisionEnter(const engine::Collision& collision) override;

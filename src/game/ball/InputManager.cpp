@@ -17,15 +17,9 @@ engine::Event<> InputManager::notToughForLong;
 void InputManager::onStart() { mainCamera = engine::Camera::main(); }
 
 void InputManager::onEnable() {
-    BallController::OntakingPosition.add(this, &InputManager::OnTakingPosition);
-    BallController::kickEvent.add(this, &InputManager::OnKick);
-    CamerController::OnCameraSwitch.add(this, &InputManager::OnCameraSwitch);
-}
-
-void InputManager::onDisable() {
-    BallController::OntakingPosition.remove(this, &InputManager::OnTakingPosition);
-    BallController::kickEvent.remove(this, &InputManager::OnKick);
-    CamerController::OnCameraSwitch.remove(this, &InputManager::OnCameraSwitch);
+    subscriptions().add(BallController::OntakingPosition, this, &InputManager::OnTakingPosition);
+    subscriptions().add(BallController::kickEvent, this, &InputManager::OnKick);
+    subscriptions().add(CamerController::OnCameraSwitch, this, &InputManager::OnCameraSwitch);
 }
 
 void InputManager::OnTakingPosition(engine::Transform& playerTrans) {

@@ -23,7 +23,6 @@ class InputManager : public engine::Component {
 
     void onStart() override;
     void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
 
     // Handlers of other components' events, public so the scene can bind the ones that have no

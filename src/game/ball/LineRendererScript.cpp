@@ -15,13 +15,8 @@ void LineRendererScript::onStart() {
 }
 
 void LineRendererScript::onEnable() {
-    InputManager::Ontap.add(this, &LineRendererScript::StartLine);
-    InputManager::OnUntap.add(this, &LineRendererScript::FinishLine);
-}
-
-void LineRendererScript::onDisable() {
-    InputManager::Ontap.remove(this, &LineRendererScript::StartLine);
-    InputManager::OnUntap.remove(this, &LineRendererScript::FinishLine);
+    subscriptions().add(InputManager::Ontap, this, &LineRendererScript::StartLine);
+    subscriptions().add(InputManager::OnUntap, this, &LineRendererScript::FinishLine);
 }
 
 glm::vec3 LineRendererScript::pointerOnPlane() const {

@@ -24,7 +24,6 @@ class LineRendererScript : public engine::Component {
 
     void onStart() override;
     void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
 
   private:

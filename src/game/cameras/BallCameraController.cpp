@@ -6,13 +6,8 @@ namespace velmora {
 
 void BallCameraController::onEnable() {
     entity().setParent(nullptr, true);
-    BallController::kickEvent.add(this, &BallCameraController::OnKick);
-    BallController::Onfailed.add(this, &BallCameraController::failed);
-}
-
-void BallCameraController::onDisable() {
-    BallController::kickEvent.remove(this, &BallCameraController::OnKick);
-    BallController::Onfailed.remove(this, &BallCameraController::failed);
+    subscriptions().add(BallController::kickEvent, this, &BallCameraController::OnKick);
+    subscriptions().add(BallController::Onfailed, this, &BallCameraController::failed);
 }
 
 void BallCameraController::onFrame() {

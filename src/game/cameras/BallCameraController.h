@@ -14,7 +14,6 @@ class BallCameraController : public engine::Component {
     engine::Handle<engine::VirtualCamera> cam;
 
     void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
 
   private:

@@ -20,17 +20,10 @@ glm::vec3 BallRotator::CalculateRotationAxis(int dir) {
 float BallRotator::spinRate(float ballSpeed) const { return ballSpeed > 1.0f ? ballSpeed * speed : 0.0f; }
 
 void BallRotator::onEnable() {
-    BallController::onGrabtheball.add(this, &BallRotator::BallGrabed);
-    BallController::OntakingPosition.add(this, &BallRotator::OnPosition);
-    BallController::kickEvent.add(this, &BallRotator::OnKick);
-    LineRendererScript::OnLineDrawn.add(this, &BallRotator::OnFingerUp);
-}
-
-void BallRotator::onDisable() {
-    BallController::onGrabtheball.remove(this, &BallRotator::BallGrabed);
-    BallController::OntakingPosition.remove(this, &BallRotator::OnPosition);
-    BallController::kickEvent.remove(this, &BallRotator::OnKick);
-    LineRendererScript::OnLineDrawn.remove(this, &BallRotator::OnFingerUp);
+    subscriptions().add(BallController::onGrabtheball, this, &BallRotator::BallGrabed);
+    subscriptions().add(BallController::OntakingPosition, this, &BallRotator::OnPosition);
+    subscriptions().add(BallController::kickEvent, this, &BallRotator::OnKick);
+    subscriptions().add(LineRendererScript::OnLineDrawn, this, &BallRotator::OnFingerUp);
 }
 
 void BallRotator::BallGrabed(PlayerController*, engine::Transform&) { RotationAxis = kUp; }

@@ -31,7 +31,6 @@ class BallRotator : public engine::Component {
     float spinRate(float ballSpeed) const;
 
     void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
     void onLateFrame() override;
 

@@ -15,17 +15,10 @@ engine::Entity* CamerController::lookTarget(engine::Entity* cameraPivot) {
 }
 
 void CamerController::onEnable() {
-    InputManager::isCameraDrag.add(this, &CamerController::IscameraDrag);
-    BallController::kickEvent.add(this, &CamerController::OnKick);
-    BallController::OntakingPosition.add(this, &CamerController::SwitchCamera);
-    BallController::Onpassed.add(this, &CamerController::LevelPassed);
-}
-
-void CamerController::onDisable() {
-    InputManager::isCameraDrag.remove(this, &CamerController::IscameraDrag);
-    BallController::kickEvent.remove(this, &CamerController::OnKick);
-    BallController::OntakingPosition.remove(this, &CamerController::SwitchCamera);
-    BallController::Onpassed.remove(this, &CamerController::LevelPassed);
+    subscriptions().add(InputManager::isCameraDrag, this, &CamerController::IscameraDrag);
+    subscriptions().add(BallController::kickEvent, this, &CamerController::OnKick);
+    subscriptions().add(BallController::OntakingPosition, this, &CamerController::SwitchCamera);
+    subscriptions().add(BallController::Onpassed, this, &CamerController::LevelPassed);
 }
 
 void CamerController::OnCanTakeInput(bool value) {

@@ -36,7 +36,6 @@ class CamerController : public engine::Component {
     glm::vec3 preMousePos{0.0f};
 
     void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
 
     // Handler of the main menu's input switch, public so the scene can bind it: a drag in

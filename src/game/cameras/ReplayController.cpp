@@ -9,23 +9,14 @@
 namespace velmora {
 
 void ReplayController::onEnable() {
-    LevelCompleteScript::OnLevelCompletePanel.add(this, &ReplayController::LevelPassed);
-    BallController::OntakingPosition.add(this, &ReplayController::TakePosition);
-    BallController::kickEvent.add(this, &ReplayController::OnKick);
-    BallController::Onfailed.add(this, &ReplayController::Failed);
-    BallController::Onpassed.add(this, &ReplayController::OnHittingGoal);
+    subscriptions().add(LevelCompleteScript::OnLevelCompletePanel, this, &ReplayController::LevelPassed);
+    subscriptions().add(BallController::OntakingPosition, this, &ReplayController::TakePosition);
+    subscriptions().add(BallController::kickEvent, this, &ReplayController::OnKick);
+    subscriptions().add(BallController::Onfailed, this, &ReplayController::Failed);
+    subscriptions().add(BallController::Onpassed, this, &ReplayController::OnHittingGoal);
 }
 
-void ReplayController::onDisable() {
-    LevelCompleteScript::OnLevelCompletePanel.remove(this, &ReplayController::LevelPassed);
-    BallController::OntakingPosition.remove(this, &ReplayController::TakePosition);
-    BallController::kickEvent.remove(this, &ReplayController::OnKick);
-    BallController::Onfailed.remove(this, &ReplayController::Failed);
-    BallController::Onpassed.remove(this, &ReplayController::OnHittingGoal);
-    // The recorder outlives the level; its loop notification must not call into a finished one.
-    if (engine::ReplayRecorder* rec = recorder()) rec->looped.remove(this, &ReplayController::OnPlayLooped);
-    Failed();
-}
+void ReplayController::onDisable() { Failed(); }
 
 engine::ReplayRecorder* ReplayController::recorder() const { return runtime().module<engine::ReplayRecorder>(); }
 
@@ -63,8 +54,9 @@ engine::Routine ReplayController::playAfterPanel() {
     // With nothing recorded there is nothing to cut to: the gameplay view stays.
     if (!rec->startPlayback(true, 1.0)) co_return;
     setPriority(cameraIndex, kLivePriority);
-    rec->looped.remove(this, &ReplayController::OnPlayLooped);
-    rec->looped.add(this, &ReplayController::OnPlayLooped);
+    // The recorder outlives the level: the subscription goes with this component's disable, so its
+    // loop notification never calls into a finished level.
+    subscriptions().addOnce(rec->looped, this, &ReplayController::OnPlayLooped);
 }
 
 void ReplayController::OnPlayLooped() {

@@ -18,21 +18,12 @@ void AudioManager::onWake() {
 }
 
 void AudioManager::onEnable() {
-    BallController::onGrabtheball.add(this, &AudioManager::OnReciveBall);
-    BallController::kickEvent.add(this, &AudioManager::BallKicked);
-    BallController::Onfailed.add(this, &AudioManager::OnLevelFailed);
-    BallController::Onpassed.add(this, &AudioManager::levelPasse);
-    GameManager::ButtonClicke.add(this, &AudioManager::click);
-    LevelCompleteScript::addCoins.add(this, &AudioManager::OnAddCoins);
-}
-
-void AudioManager::onDisable() {
-    BallController::onGrabtheball.remove(this, &AudioManager::OnReciveBall);
-    BallController::kickEvent.remove(this, &AudioManager::BallKicked);
-    BallController::Onfailed.remove(this, &AudioManager::OnLevelFailed);
-    BallController::Onpassed.remove(this, &AudioManager::levelPasse);
-    GameManager::ButtonClicke.remove(this, &AudioManager::click);
-    LevelCompleteScript::addCoins.remove(this, &AudioManager::OnAddCoins);
+    subscriptions().add(BallController::onGrabtheball, this, &AudioManager::OnReciveBall);
+    subscriptions().add(BallController::kickEvent, this, &AudioManager::BallKicked);
+    subscriptions().add(BallController::Onfailed, this, &AudioManager::OnLevelFailed);
+    subscriptions().add(BallController::Onpassed, this, &AudioManager::levelPasse);
+    subscriptions().add(GameManager::ButtonClicke, this, &AudioManager::click);
+    subscriptions().add(LevelCompleteScript::addCoins, this, &AudioManager::OnAddCoins);
 }
 
 void AudioManager::onStart() {

@@ -47,7 +47,6 @@ class AudioManager : public engine::Component {
 
     void onWake() override;
     void onEnable() override;
-    void onDisable() override;
     void onStart() override;
 
   private:

@@ -48,19 +48,14 @@ void GameManager::onEnable() {
     reportLevel(Levels::started);
     reportEvent(LevelState::Started);
     runtime().app().setTargetFrameRate(60);
-    BallController::Onpassed.add(this, &GameManager::LevelPassed);
-    BallController::Onfailed.add(this, &GameManager::levelFailed);
+    subscriptions().add(BallController::Onpassed, this, &GameManager::LevelPassed);
+    subscriptions().add(BallController::Onfailed, this, &GameManager::levelFailed);
     if (fadeImage) {
         engine::Handle<engine::Entity> fadeObject(&fadeImage->entity());
         engine::Tweens::fade(*fadeImage, 0.0f, 2.0).onComplete([fadeObject] {
             if (fadeObject) fadeObject->setActive(false);
         });
     }
-}
-
-void GameManager::onDisable() {
-    BallController::Onpassed.remove(this, &GameManager::LevelPassed);
-    BallController::Onfailed.remove(this, &GameManager::levelFailed);
 }
 
 void GameManager::OnButtonClicked() { ButtonClicke.raise(); }

@@ -28,7 +28,6 @@ class GameManager : public engine::Component {
 
     void onWake() override;
     void onEnable() override;
-    void onDisable() override;
     const engine::OpTable* operations() const override;
 
   private:

@@ -17,16 +17,8 @@ void NetScript::onEnable() {
         if (cloth) cloth->setEnabled(false);
         return;
     }
-    BallController::getcollider.add(this, &NetScript::AssignCollider);
-    BallController::Onpassed.add(this, &NetScript::Paased);
-    subscribed_ = true;
-}
-
-void NetScript::onDisable() {
-    if (!subscribed_) return;
-    BallController::getcollider.remove(this, &NetScript::AssignCollider);
-    BallController::Onpassed.remove(this, &NetScript::Paased);
-    subscribed_ = false;
+    subscriptions().add(BallController::getcollider, this, &NetScript::AssignCollider);
+    subscriptions().add(BallController::Onpassed, this, &NetScript::Paased);
 }
 
 void NetScript::AssignCollider(engine::CapsuleCollider* ballCollider) {

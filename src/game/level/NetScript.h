@@ -24,11 +24,9 @@ class NetScript : public engine::Component {
     void Paased();
 
     void onEnable() override;
-    void onDisable() override;
 
   private:
     engine::Routine endPush();
-    bool subscribed_ = false;
 };
 
 }  // namespace velmora

@@ -7,8 +7,7 @@
 
 namespace velmora {
 
-void keyScript::onEnable() { BallController::onkeycollect.add(this, &keyScript::Collect); }
-void keyScript::onDisable() { BallController::onkeycollect.remove(this, &keyScript::Collect); }
+void keyScript::onEnable() { subscriptions().add(BallController::onkeycollect, this, &keyScript::Collect); }
 
 void keyScript::Collect() {
     if (playerKey) take();

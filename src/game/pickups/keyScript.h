@@ -18,7 +18,6 @@ class keyScript : public engine::Component {
     void Collect();
 
     void onEnable() override;
-    void onDisable() override;
     void onTriggerEnter(engine::Collider& other) override;
 
   private:

@@ -40,19 +40,11 @@ void GoalKeeperController::onStart() {
 }
 
 void GoalKeeperController::onEnable() {
-    BallController::kickEvent.add(this, &GoalKeeperController::OnKick);
-    BallController::onGrabtheball.add(this, &GoalKeeperController::OnBallGrab);
-    BallController::OntakingPosition.add(this, &GoalKeeperController::OnPlayerTookPosition);
-    BallController::Onpassed.add(this, &GoalKeeperController::OnLevelPass);
-    BallController::Onfailed.add(this, &GoalKeeperController::onlevelFailed);
-}
-
-void GoalKeeperController::onDisable() {
-    BallController::kickEvent.remove(this, &GoalKeeperController::OnKick);
-    BallController::onGrabtheball.remove(this, &GoalKeeperController::OnBallGrab);
-    BallController::OntakingPosition.remove(this, &GoalKeeperController::OnPlayerTookPosition);
-    BallController::Onpassed.remove(this, &GoalKeeperController::OnLevelPass);
-    BallController::Onfailed.remove(this, &GoalKeeperController::onlevelFailed);
+    subscriptions().add(BallController::kickEvent, this, &GoalKeeperController::OnKick);
+    subscriptions().add(BallController::onGrabtheball, this, &GoalKeeperController::OnBallGrab);
+    subscriptions().add(BallController::OntakingPosition, this, &GoalKeeperController::OnPlayerTookPosition);
+    subscriptions().add(BallController::Onpassed, this, &GoalKeeperController::OnLevelPass);
+    subscriptions().add(BallController::Onfailed, this, &GoalKeeperController::onlevelFailed);
 }
 
 glm::vec3 GoalKeeperController::ballPosition() const {

@@ -54,7 +54,6 @@ class GoalKeeperController : public engine::Component {
 
     void onStart() override;
     void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
     void onCollisionEnter(const engine::Collision& collision) override;
     const engine::OpTable* operations() const override;

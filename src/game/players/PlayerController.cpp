@@ -32,21 +32,12 @@ std::pair<float, glm::vec3> PlayerController::DistanceOfPlayerFromBallTrajectory
 int PlayerController::SideOf(const glm::vec3& v, const glm::vec3& f) { return v.x * f.z - v.z * f.x > 0.0f ? 1 : -1; }
 
 void PlayerController::onEnable() {
-    BallController::onGrabtheball.add(this, &PlayerController::grabHandler);
-    BallController::kickEvent.add(this, &PlayerController::Kick);
-    BallController::Onpassed.add(this, &PlayerController::passedHandler);
-    BallController::OntakingPosition.add(this, &PlayerController::PlayerTakePosition);
-    BallController::OnExitHurdle.add(this, &PlayerController::hurdleHandler);
-    BallController::Onfailed.add(this, &PlayerController::failHandler);
-}
-
-void PlayerController::onDisable() {
-    BallController::onGrabtheball.remove(this, &PlayerController::grabHandler);
-    BallController::kickEvent.remove(this, &PlayerController::Kick);
-    BallController::Onpassed.remove(this, &PlayerController::passedHandler);
-    BallController::OntakingPosition.remove(this, &PlayerController::PlayerTakePosition);
-    BallController::OnExitHurdle.remove(this, &PlayerController::hurdleHandler);
-    BallController::Onfailed.remove(this, &PlayerController::failHandler);
+    subscriptions().add(BallController::onGrabtheball, this, &PlayerController::grabHandler);
+    subscriptions().add(BallController::kickEvent, this, &PlayerController::Kick);
+    subscriptions().add(BallController::Onpassed, this, &PlayerController::passedHandler);
+    subscriptions().add(BallController::OntakingPosition, this, &PlayerController::PlayerTakePosition);
+    subscriptions().add(BallController::OnExitHurdle, this, &PlayerController::hurdleHandler);
+    subscriptions().add(BallController::Onfailed, this, &PlayerController::failHandler);
 }
 
 // Handlers are member functions of this class so that removal matches what was added; each

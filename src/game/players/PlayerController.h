@@ -72,7 +72,6 @@ class PlayerController : public engine::Component {
     void WakeForLandingBall();
 
     void onEnable() override;
-    void onDisable() override;
     const engine::OpTable* operations() const override;
 
   protected:

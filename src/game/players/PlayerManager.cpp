@@ -14,21 +14,12 @@ void PlayerManager::onWake() { Instance = this; }
 
 void PlayerManager::onEnable() {
     currentCelePlayer = 0;
-    BallController::kickEvent.add(this, &PlayerManager::OnBallKicked);
-    BallController::onGrabtheball.add(this, &PlayerManager::GrabBall);
-    BallController::Onfailed.add(this, &PlayerManager::Failed);
-    BallController::OntakingPosition.add(this, &PlayerManager::playerTookPosition);
-    InputManager::notToughForLong.add(this, &PlayerManager::Waiting);
-    InputManager::Ontap.add(this, &PlayerManager::OnTap);
-}
-
-void PlayerManager::onDisable() {
-    BallController::kickEvent.remove(this, &PlayerManager::OnBallKicked);
-    BallController::onGrabtheball.remove(this, &PlayerManager::GrabBall);
-    BallController::Onfailed.remove(this, &PlayerManager::Failed);
-    BallController::OntakingPosition.remove(this, &PlayerManager::playerTookPosition);
-    InputManager::notToughForLong.remove(this, &PlayerManager::Waiting);
-    InputManager::Ontap.remove(this, &PlayerManager::OnTap);
+    subscriptions().add(BallController::kickEvent, this, &PlayerManager::OnBallKicked);
+    subscriptions().add(BallController::onGrabtheball, this, &PlayerManager::GrabBall);
+    subscriptions().add(BallController::Onfailed, this, &PlayerManager::Failed);
+    subscriptions().add(BallController::OntakingPosition, this, &PlayerManager::playerTookPosition);
+    subscriptions().add(InputManager::notToughForLong, this, &PlayerManager::Waiting);
+    subscriptions().add(InputManager::Ontap, this, &PlayerManager::OnTap);
 }
 
 void PlayerManager::Waiting() {

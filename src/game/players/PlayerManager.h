@@ -27,7 +27,6 @@ class PlayerManager : public engine::Component {
 
     void onWake() override;
     void onEnable() override;
-    void onDisable() override;
 
   private:
     void OnBallKicked(glm::vec3 target);
