@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace velmora {
 
