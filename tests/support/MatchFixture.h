@@ -4,7 +4,7 @@
 
 #include "engine/EngineModules.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ball/BallController.h"
@@ -14,8 +14,8 @@ namespace match_test {
 
 // A state machine with the given parameters and one looping idle clip, so components can set
 // their parameters and tests can read them back.
-inline std::shared_ptr<const engine::AnimatorController> controllerWith(const std::string& parametersJson) {
-    return engine::AnimatorControllerLoader::fromText(
+inline std::shared_ptr<const engine::AnimatorGraph> controllerWith(const std::string& parametersJson) {
+    return engine::AnimatorGraphLoader::fromText(
         R"({"parameters": )" + parametersJson +
             R"(, "clips": [{"name": "idle", "length": 1, "loop": true}], "states": [{"name": "idle", "clip": "idle"}]})",
         "test-controller.json");

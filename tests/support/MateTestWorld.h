@@ -4,7 +4,7 @@
 
 #include "engine/EngineModules.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,8 +21,8 @@ constexpr int kMateLayer = 8;
 constexpr int kDefenderLayer = 9;
 
 // Every parameter a field player's state machine offers, on one idle clip.
-inline std::shared_ptr<const engine::AnimatorController> playerController() {
-    static const auto c = engine::AnimatorControllerLoader::fromText(R"({
+inline std::shared_ptr<const engine::AnimatorGraph> playerController() {
+    static const auto c = engine::AnimatorGraphLoader::fromText(R"({
       "parameters": [
         {"name": "kick", "type": "bool"}, {"name": "head", "type": "bool"}, {"name": "gard", "type": "bool"},
         {"name": "playerwithball", "type": "float"}, {"name": "runingpose", "type": "bool"},
@@ -35,7 +35,7 @@ inline std::shared_ptr<const engine::AnimatorController> playerController() {
       "clips": [{"name": "idle", "length": 1, "loop": true}],
       "states": [{"name": "Idle", "clip": "idle"}]
     })",
-                                                                     "player-test.json");
+                                                                "player-test.json");
     return c;
 }
 
