@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/particle/ParticleModule.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleModule.h"
-#include "engine/render/ParticleSystem.h"
 #include "scenes/level/MatchPatterns.h"
 #include "scenes/level/SportMeshes.h"
 

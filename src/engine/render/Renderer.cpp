@@ -5,12 +5,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SurfacePatterns.h"
 
