@@ -101,7 +101,7 @@ std::shared_ptr<engine::Mesh> SportMeshes::goalFrame(float width, float height, 
     engine::MeshBuilder::appendBar(*m, {-hx, 0.0f, 0.0f}, {-hx, height + postRadius, 0.0f}, postRadius);
     engine::MeshBuilder::appendBar(*m, {hx, 0.0f, 0.0f}, {hx, height + postRadius, 0.0f}, postRadius);
     engine::MeshBuilder::appendBar(*m, {-hx - postRadius, height + postRadius, 0.0f},
-                           {hx + postRadius, height + postRadius, 0.0f}, postRadius);
+                                   {hx + postRadius, height + postRadius, 0.0f}, postRadius);
     return m;
 }
 
@@ -110,7 +110,7 @@ std::shared_ptr<engine::Mesh> SportMeshes::ball(float radius) { return engine::M
 std::shared_ptr<engine::Mesh> SportMeshes::torso(float width, float height, float depth) {
     auto m = std::make_shared<engine::Mesh>();
     engine::MeshBuilder::append(*m, *engine::MeshBuilder::capsule(0.5f, 1.0f, 24, 8),
-                        glm::scale(glm::mat4(1.0f), {width, height, depth}));
+                                glm::scale(glm::mat4(1.0f), {width, height, depth}));
     return m;
 }
 
@@ -119,7 +119,7 @@ std::shared_ptr<engine::Mesh> SportMeshes::head(float radius) { return engine::M
 std::shared_ptr<engine::Mesh> SportMeshes::limb(float length, float radius) {
     auto m = std::make_shared<engine::Mesh>();
     engine::MeshBuilder::append(*m, *engine::MeshBuilder::capsule(radius, length, 16, 6),
-                        glm::translate(glm::mat4(1.0f), {0.0f, -length * 0.5f, 0.0f}));
+                                glm::translate(glm::mat4(1.0f), {0.0f, -length * 0.5f, 0.0f}));
     return m;
 }
 
