@@ -2,13 +2,13 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "engine/core/Runtime.h"
 
 namespace {
 
 // A player-like rig: 12 bones, a 2D blend of three clips and a clip event per loop.
-std::shared_ptr<const engine::AnimatorController> rigController() {
+std::shared_ptr<const engine::AnimatorGraph> rigController() {
     std::string bones;
     for (int b = 0; b < 12; ++b) {
         bones +=
@@ -18,7 +18,7 @@ std::shared_ptr<const engine::AnimatorController> rigController() {
     auto clip = [&](const std::string& name) {
         return R"({"name": ")" + name + R"(", "length": 1, "loop": true, "bones": {)" + bones + "}}";
     };
-    return engine::AnimatorControllerLoader::fromText(
+    return engine::AnimatorGraphLoader::fromText(
         R"({"parameters": [{"name": "vx", "type": "float", "default": 0.3}, {"name": "vy", "type": "float", "default": 0.2}],
             "clips": [)" +
             clip("a") + "," + clip("b") + "," + clip("c") + R"(],

@@ -3,7 +3,7 @@
 #include "engine/cloth/Cloth.h"
 #include "engine/cloth/ClothModule.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 

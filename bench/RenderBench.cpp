@@ -1,14 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/particle/ParticleModule.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/ParticleModule.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SportMeshes.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/level/MatchPatterns.h"
+#include "scenes/level/SportMeshes.h"
 
 namespace {
 
@@ -25,25 +27,26 @@ engine::MeshRenderer& part(engine::Runtime& rt, engine::Entity* parent, std::sha
 // A level's worth of scene: field, goal and net (re-uploaded every frame, as cloth does), 16
 // players of six parts, the ball, a swipe line and a particle effect.
 std::shared_ptr<engine::Mesh> buildMatch(engine::Runtime& rt) {
+    velmora::registerMatchPatterns();
     auto& field = rt.create("Field");
     auto& turf = field.add<engine::MeshRenderer>();
     turf.mesh = engine::MeshBuilder::plane({100, 70});
     turf.material.pattern = "stripes";
     turf.material.patternScale = 5.0f;
     turf.castShadows = false;
-    part(rt, &field, engine::SportMeshes::fieldMarkings({100, 70}), {0, 0, 0}, glm::vec4(1)).castShadows = false;
+    part(rt, &field, velmora::SportMeshes::fieldMarkings({100, 70}), {0, 0, 0}, glm::vec4(1)).castShadows = false;
     auto& goal = rt.create("Goal");
     goal.transform().setPosition({50, 0, 0});
     goal.transform().setEulerAngles({0, 90, 0});
-    part(rt, &goal, engine::SportMeshes::goalFrame(), {0, 0, 0}, glm::vec4(1));
+    part(rt, &goal, velmora::SportMeshes::goalFrame(), {0, 0, 0}, glm::vec4(1));
     auto net = engine::MeshBuilder::grid({30, 10}, {7.4f, 2.5f});
     auto& netRenderer = part(rt, &goal, net, {0, 1.25f, 1.5f}, glm::vec4(1));
     netRenderer.material.pattern = "net";
     netRenderer.material.patternScale = 30.0f;
     netRenderer.material.doubleSided = true;
 
-    auto torso = engine::SportMeshes::torso(), head = engine::SportMeshes::head();
-    auto arm = engine::SportMeshes::limb(0.6f, 0.05f), leg = engine::SportMeshes::limb(0.85f, 0.07f);
+    auto torso = velmora::SportMeshes::torso(), head = velmora::SportMeshes::head();
+    auto arm = velmora::SportMeshes::limb(0.6f, 0.05f), leg = velmora::SportMeshes::limb(0.85f, 0.07f);
     for (int i = 0; i < 16; ++i) {
         auto& player = rt.create("Player");
         player.transform().setPosition(
@@ -56,7 +59,7 @@ std::shared_ptr<engine::Mesh> buildMatch(engine::Runtime& rt) {
         part(rt, &player, leg, {-0.1f, 0.88f, 0}, {0.1f, 0.1f, 0.1f, 1});
         part(rt, &player, leg, {0.1f, 0.88f, 0}, {0.1f, 0.1f, 0.1f, 1});
     }
-    part(rt, nullptr, engine::SportMeshes::ball(), {-30, 0.11f, 0}, glm::vec4(1)).material.pattern = "football";
+    part(rt, nullptr, velmora::SportMeshes::ball(), {-30, 0.11f, 0}, glm::vec4(1)).material.pattern = "football";
 
     auto& line = rt.create("Swipe").add<engine::LineRenderer>();
     for (int i = 0; i < 30; ++i) line.positions.emplace_back(-35.0f + 0.2f * static_cast<float>(i), 1.5f, 0.0f);
@@ -99,10 +102,10 @@ BENCHMARK(BM_PresentMatchOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_BuildPlayerAndBallMeshes(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::SportMeshes::torso());
-        benchmark::DoNotOptimize(engine::SportMeshes::limb(0.85f, 0.07f));
-        benchmark::DoNotOptimize(engine::SportMeshes::ball());
-        benchmark::DoNotOptimize(engine::SportMeshes::fieldMarkings({100, 70}));
+        benchmark::DoNotOptimize(velmora::SportMeshes::torso());
+        benchmark::DoNotOptimize(velmora::SportMeshes::limb(0.85f, 0.07f));
+        benchmark::DoNotOptimize(velmora::SportMeshes::ball());
+        benchmark::DoNotOptimize(velmora::SportMeshes::fieldMarkings({100, 70}));
     }
 }
 BENCHMARK(BM_BuildPlayerAndBallMeshes)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@
 #include "app/StopSignal.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Runtime.h"
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 #include "engine/render/Display.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/ui/UiOverlay.h"
@@ -25,7 +25,7 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
     display->addOverlay(&ui);
     // Sound and rumble belong to the played game only; headless runs and screenshots stay silent.
     if (auto* audio = runtime.module<engine::AudioModule>()) audio->openDevice();
-    if (auto* haptics = runtime.module<engine::Haptics>()) haptics->openDevice();
+    if (auto* haptics = runtime.module<engine::HapticsModule>()) haptics->openDevice();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

@@ -4,11 +4,11 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/cloth/ClothModule.h"
 #include "engine/core/Runtime.h"
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 #include "engine/navigation/NavigationModule.h"
+#include "engine/particle/ParticleModule.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/ParticleModule.h"
-#include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -24,9 +24,9 @@ void installEngineModules(Runtime& runtime) {
     runtime.addModule<NavigationModule>();
     runtime.addModule<AnimationModule>();
     runtime.addModule<ParticleModule>();
-    runtime.addModule<Haptics>();
+    runtime.addModule<HapticsModule>();
     runtime.addModule<AudioModule>();
-    runtime.addModule<ReplayRecorder>(runtime);
+    runtime.addModule<ReplayModule>(runtime);
     runtime.addModule<TweenModule>();
 }
 

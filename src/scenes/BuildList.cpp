@@ -2,10 +2,12 @@
 
 #include "engine/core/Runtime.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/level/MatchPatterns.h"
 
 namespace velmora {
 
 void registerBuildList(engine::Runtime& runtime) {
+    registerMatchPatterns();
     runtime.addScene("ConsentScene", buildConsentScene);
     runtime.addScene("PluginScene", buildPluginScene);
     runtime.addScene("MainMenu", buildMainMenuScene);

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/SportMeshes.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +23,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
+#include "scenes/level/SportMeshes.h"
 #include "scenes/ui/UiFactory.h"
 #include "store/GameConstants.h"
 
@@ -47,7 +48,7 @@ BallController& buildBall(engine::Runtime& rt, const Tuning& tuning) {
     auto& capsule = ball.add<engine::CapsuleCollider>(tuning.ball.radius, tuning.ball.capsuleHeight);
     capsule.setMaterial({0.6f, 0.45f});
     auto& look = ball.add<engine::MeshRenderer>();
-    look.mesh = engine::SportMeshes::ball(tuning.ball.radius);
+    look.mesh = SportMeshes::ball(tuning.ball.radius);
     look.material.pattern = "football";
     look.material.color = {0.97f, 0.97f, 0.97f, 1.0f};
     look.material.secondaryColor = {0.08f, 0.08f, 0.1f, 1.0f};

@@ -40,7 +40,7 @@ const char* kPoseController = R"({
 struct PoseWorld : AnimatedWorld {
     PoseWorld() : AnimatedWorld(kPoseController) {}
     int bone(const std::string& name) const {
-        const auto& bones = animator->controller()->bones();
+        const auto& bones = animator->graph()->bones();
         return static_cast<int>(std::find(bones.begin(), bones.end(), name) - bones.begin());
     }
     engine::Pose pose() const {

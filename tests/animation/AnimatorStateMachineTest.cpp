@@ -167,7 +167,7 @@ TEST(AnimatorStateMachine, RootMotionMovesTheEntityOnlyWhenOn) {
 }
 
 TEST(AnimatorStateMachine, DisplacementCurveAccumulatesAcrossLoops) {
-    const auto c = engine::AnimatorControllerLoader::fromText(
+    const auto c = engine::AnimatorGraphLoader::fromText(
         R"({"clips": [{"name": "step", "length": 1, "loop": true,
              "rootMotion": {"displacement": [{"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [0, 0, 1]}]}}],
             "states": [{"name": "S", "clip": "step"}]})",

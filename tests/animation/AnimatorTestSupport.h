@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "engine/core/NamedOps.h"
 #include "support/TestWorld.h"
 
@@ -38,8 +38,7 @@ struct AnimatedWorld {
     explicit AnimatedWorld(const std::string& controllerJson) {
         world.runtime.addModule<engine::AnimationModule>();
         entity = &world.create("player");
-        animator =
-            &entity->add<engine::Animator>(engine::AnimatorControllerLoader::fromText(controllerJson, "test.json"));
+        animator = &entity->add<engine::Animator>(engine::AnimatorGraphLoader::fromText(controllerJson, "test.json"));
     }
     // Whole frames of 1/60 s covering `s` seconds.
     void seconds(double s) { world.frames(static_cast<int>(s * 60.0 + 0.5)); }

@@ -7,7 +7,7 @@
 #include "engine/core/NamedOps.h"
 
 using engine::Animator;
-using Kind = engine::AnimatorController::ParameterKind;
+using Kind = engine::AnimatorGraph::ParameterKind;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct KeeperEvents : engine::Component {
 using Keeper = animation_test::ShippedPlayer<KeeperEvents>;
 
 TEST(GoalkeeperAnimation, DeclaresItsParametersAndOnlyItsEndEvents) {
-    const auto c = engine::AnimatorControllerLoader::fromFile(animation_test::shippedAnimation("goalkeeper.json"));
+    const auto c = engine::AnimatorGraphLoader::fromFile(animation_test::shippedAnimation("goalkeeper.json"));
     animation_test::expectParameters(*c, {{"velocityX", Kind::Float},
                                           {"velocityY", Kind::Float},
                                           {"idle", Kind::Bool},
@@ -85,7 +85,7 @@ TEST(GoalkeeperAnimation, DivesAndCatchesEndOnTheirEvents) {
         if (c.hipsSide != 0.0f) {
             engine::Pose pose;
             k.animator->samplePose(pose);
-            const auto& bones = k.animator->controller()->bones();
+            const auto& bones = k.animator->graph()->bones();
             const int hips = static_cast<int>(std::find(bones.begin(), bones.end(), "Hips") - bones.begin());
             EXPECT_GT(pose.position(hips).x * c.hipsSide, 0.2f);
         }

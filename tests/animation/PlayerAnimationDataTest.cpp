@@ -9,8 +9,8 @@
 #include "engine/core/NamedOps.h"
 
 using engine::Animator;
-using engine::AnimatorController;
-using Kind = AnimatorController::ParameterKind;
+using engine::AnimatorGraph;
+using Kind = AnimatorGraph::ParameterKind;
 
 namespace {
 
@@ -84,7 +84,7 @@ enum class Arg { None, Int, Text };
 
 // Every clip event of a controller must be a known operation with its argument kind, and each
 // known operation must sit on some clip: a misspelt event would only show as a runtime error.
-void expectClipEvents(const AnimatorController& c, const std::map<std::string, Arg>& known) {
+void expectClipEvents(const AnimatorGraph& c, const std::map<std::string, Arg>& known) {
     std::set<std::string> seen;
     for (const auto& clip : c.clips()) {
         for (const auto& e : clip.events) {
@@ -100,8 +100,8 @@ void expectClipEvents(const AnimatorController& c, const std::map<std::string, A
     for (const auto& [name, kind] : known) EXPECT_TRUE(seen.count(name)) << name << " is on no clip";
 }
 
-std::shared_ptr<const AnimatorController> fieldPlayer() {
-    return engine::AnimatorControllerLoader::fromFile(animation_test::shippedAnimation("fieldplayer.json"));
+std::shared_ptr<const AnimatorGraph> fieldPlayer() {
+    return engine::AnimatorGraphLoader::fromFile(animation_test::shippedAnimation("fieldplayer.json"));
 }
 
 TEST(FieldPlayerAnimation, DeclaresEveryParameterWithItsKind) {
@@ -158,7 +158,7 @@ TEST(FieldPlayerAnimation, ClipEventsAreTheKnownOperationsWithTheirArguments) {
 TEST(FieldPlayerAnimation, AnimatesOnlyBonesOfTheRig) {
     const auto rig = engine::HumanoidRig::fromFile(animation_test::shippedAnimation("humanoid.json"));
     for (const char* file : {"fieldplayer.json", "goalkeeper.json"}) {
-        const auto controller = engine::AnimatorControllerLoader::fromFile(animation_test::shippedAnimation(file));
+        const auto controller = engine::AnimatorGraphLoader::fromFile(animation_test::shippedAnimation(file));
         for (const std::string& bone : controller->bones()) EXPECT_GE(rig.boneIndex(bone), 0) << file << ": " << bone;
     }
 }

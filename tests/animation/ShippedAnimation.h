@@ -9,7 +9,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "support/TestWorld.h"
 
 namespace animation_test {
@@ -19,8 +19,8 @@ inline std::filesystem::path shippedAnimation(const std::string& file) {
 }
 
 inline void expectParameters(
-    const engine::AnimatorController& c,
-    const std::vector<std::pair<std::string, engine::AnimatorController::ParameterKind>>& expected) {
+    const engine::AnimatorGraph& c,
+    const std::vector<std::pair<std::string, engine::AnimatorGraph::ParameterKind>>& expected) {
     for (const auto& [name, kind] : expected) {
         const int i = c.parameterIndex(name);
         ASSERT_GE(i, 0) << name;
@@ -39,7 +39,7 @@ struct ShippedPlayer {
     explicit ShippedPlayer(const std::string& file) {
         world.runtime.addModule<engine::AnimationModule>();
         entity = &world.create("player");
-        animator = &entity->add<engine::Animator>(engine::AnimatorControllerLoader::fromFile(shippedAnimation(file)));
+        animator = &entity->add<engine::Animator>(engine::AnimatorGraphLoader::fromFile(shippedAnimation(file)));
         listener = &entity->add<L>();
     }
 

@@ -5,6 +5,7 @@
 #include "engine/cloth/Cloth.h"
 #include "engine/cloth/ClothModule.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
 using engine::Cloth;

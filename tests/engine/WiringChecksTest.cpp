@@ -5,7 +5,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "engine/core/NamedOps.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
@@ -60,8 +60,8 @@ TEST(WiringChecks, AnUnknownOperationBoundToAButtonOrADelayedCallIsAnErrorAtOnce
 }
 
 // A controller whose one looping clip calls "OnRetry" at 0.5 s and "OnShoot" at 0.9 s.
-std::shared_ptr<const engine::AnimatorController> shootingController() {
-    return engine::AnimatorControllerLoader::fromText(
+std::shared_ptr<const engine::AnimatorGraph> shootingController() {
+    return engine::AnimatorGraphLoader::fromText(
         R"({"clips": [{"name": "shot", "length": 1, "loop": true,
                        "events": [{"time": 0.5, "operation": "OnRetry"}, {"time": 0.9, "operation": "OnShoot"}]}],
             "states": [{"name": "Shot", "clip": "shot"}]})",
@@ -92,7 +92,7 @@ TEST(WiringChecks, AClipEventNoComponentHandlesIsAnErrorWhenPlaybackStarts) {
     keeper.add<Screen>();
     world.frame();
     world.log.clear();
-    animator.setController(shootingController());
+    animator.setGraph(shootingController());
     EXPECT_EQ(errors(world.log).size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/SurfacePatterns.h"
 #include "render/RenderTestScene.h"
 #include "support/TestWorld.h"
 
@@ -89,6 +90,22 @@ TEST_F(OffscreenRenderTest, TheSunCastsShadowsOnTheField) {
     present();
     const Rgb unshaded = atWorld(scene, shade);
     EXPECT_GT(unshaded.g, lit.g * 0.9);
+}
+
+TEST_F(OffscreenRenderTest, APatternAddedAfterTheViewIsMadeShowsFromTheNextFrame) {
+    render_test::Scene scene(world.runtime);
+    auto& ball = *scene.ball->get<engine::MeshRenderer>();
+    ball.material.pattern = "paintedRed";
+    ball.material.secondaryColor = {0.9f, 0.05f, 0.05f, 1.0f};
+    present();
+    EXPECT_GT(atWorld(scene, {0.0f, 0.5f, 0.0f}).g, 180) << "an unknown pattern draws plain";
+    EXPECT_TRUE(
+        world.log.contains("Unknown material pattern 'paintedRed'; drawing it plain", engine::LogLevel::Warning));
+
+    engine::SurfacePatterns::add({"paintedRed", "", "return uSecondaryColor;"});
+    present();
+    const Rgb painted = atWorld(scene, {0.0f, 0.5f, 0.0f});
+    EXPECT_GT(painted.r, painted.g + 80);
 }
 
 TEST_F(OffscreenRenderTest, PngRowsRunTopToBottom) {

@@ -5,8 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPass.h"
-#include "engine/render/SportMeshes.h"
+#include "scenes/level/SportMeshes.h"
 
 namespace render_test {
 
@@ -32,13 +33,13 @@ struct Scene {
         turf.material.patternScale = 5.0f;
         turf.castShadows = false;
         auto& lines = rt.create("Markings", &pitch).add<engine::MeshRenderer>();
-        lines.mesh = engine::SportMeshes::fieldMarkings({60.0f, 40.0f});
+        lines.mesh = velmora::SportMeshes::fieldMarkings({60.0f, 40.0f});
         lines.castShadows = false;
 
         ball = &rt.create("Ball");
         ball->transform().setPosition({0.0f, 0.5f, 0.0f});
         auto& ballMesh = ball->add<engine::MeshRenderer>();
-        ballMesh.mesh = engine::SportMeshes::ball(0.5f);
+        ballMesh.mesh = velmora::SportMeshes::ball(0.5f);
         ballMesh.material.color = glm::vec4(1.0f);
 
         red = &capsule(rt, "Red", {-2.5f, 0.9f, 1.0f}, kRedKit);

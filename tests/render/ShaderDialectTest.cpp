@@ -4,6 +4,7 @@
 #include "engine/render/EglContext.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
+#include "scenes/level/MatchPatterns.h"
 
 namespace {
 
@@ -25,10 +26,13 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     const engine::GlslDialect dialect = GetParam().glsl;
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     EXPECT_EQ(version.rfind("OpenGL ES", 0) == 0, dialect == engine::GlslDialect::Es300) << version;
+    // The lit program is built with every surface pattern, the game's own included.
+    velmora::registerMatchPatterns();
     using S = engine::ShaderSources;
+    const std::string lit = S::litFragment();
     const struct {
         const char *name, *vertex, *fragment;
-    } programs[] = {{"lit", S::litVertex, S::litFragment},
+    } programs[] = {{"lit", S::litVertex, lit.c_str()},
                     {"depth", S::depthVertex, S::depthFragment},
                     {"sprite", S::spriteVertex, S::spriteFragment}};
     for (const auto& p : programs) {

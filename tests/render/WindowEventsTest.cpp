@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/WindowEvents.h"
 #include "support/TestWorld.h"
 
@@ -76,16 +79,21 @@ TEST_F(WindowEventsTest, ATouchCountsOnceAndOnlyTheFirstFingerSteers) {
     EXPECT_EQ(input.pointerPosition(), glm::vec2(600, 300));
 }
 
-TEST_F(WindowEventsTest, WindowStateReachesTheApplication) {
+TEST_F(WindowEventsTest, WindowStateReachesTheApplicationAndTheRuntimeTellsEachChangeOnce) {
     engine::Application& app = world.runtime.app();
+    std::vector<std::string> told;
+    world.runtime.onApplicationPause.add(&told, [&](bool paused) { told.push_back(paused ? "pause" : "resume"); });
+    world.runtime.onApplicationFocus.add(&told, [&](bool focused) { told.push_back(focused ? "focus" : "blur"); });
     feed(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_FALSE(app.focused());
+    feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     EXPECT_TRUE(app.paused());
     feed(windowEvent(SDL_WINDOWEVENT_RESTORED));
     feed(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_FALSE(app.paused());
     EXPECT_TRUE(app.focused());
+    EXPECT_EQ(told, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -6,7 +6,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/cloth/Cloth.h"
 #include "engine/core/Runtime.h"
-#include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayModule.h"
 #include "engine/replay/ReplayTarget.h"
 #include "game/pickups/CoinScript.h"
 #include "scenarios/ScenarioWorld.h"
@@ -40,7 +40,7 @@ TEST(MatchExtrasScenario, AGoalIsHeardAndReplayedInALoopOnceThePassedPanelIsUp) 
     EXPECT_TRUE(heard(world, "cheer"));
     EXPECT_TRUE(heard(world, "ambience"));
 
-    auto* recorder = world.runtime.module<engine::ReplayRecorder>();
+    auto* recorder = world.runtime.module<engine::ReplayModule>();
     const std::size_t cast = recorder->store().targets().size();
     EXPECT_GT(cast, 2u) << "the ball, the mate and the mate's parts are recorded";
     world.seconds(6.4);  // the passed panel opens 5 s after the goal, the replay 1.5 s later
@@ -61,7 +61,7 @@ TEST(MatchExtrasScenario, ALossLeavesNothingToReplay) {
     ASSERT_TRUE(world.saw("Onfailed"));
     EXPECT_TRUE(heard(world, "fail"));
     EXPECT_TRUE(heard(world, "groan"));
-    auto* recorder = world.runtime.module<engine::ReplayRecorder>();
+    auto* recorder = world.runtime.module<engine::ReplayModule>();
     EXPECT_FALSE(recorder->isPlaying());
     EXPECT_TRUE(recorder->store().empty());
 }

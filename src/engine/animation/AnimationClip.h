@@ -21,7 +21,7 @@ class AnimationClip {
         glm::vec3 position{0.0f};
     };
     struct BoneTrack {
-        int bone = 0;  // index into the controller's bone names
+        int bone = 0;  // index into the graph's bone names
         bool hasPosition = false;
         std::vector<BoneKey> keys;  // ascending times, at least one
     };

@@ -24,10 +24,10 @@ bool exitReached(double exitTime, double t0, double t1, bool loop) {
 
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorGraph> graph) { setGraph(std::move(graph)); }
 
-void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
-    controller_ = std::move(controller);
+void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
+    graph_ = std::move(graph);
     reset();
     if (playbackStarted_) checkClipEvents();
 }
@@ -38,9 +38,9 @@ void Animator::reset() {
     fading_ = false;
     ++jumps_;
     bonesBound_ = false;
-    if (!controller_) return;
-    for (const auto& p : controller_->parameters()) values_.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
-    current_.state = controller_->defaultState();
+    if (!graph_) return;
+    for (const auto& p : graph_->parameters()) values_.push_back({p.defaultBool, p.defaultInt, p.defaultFloat});
+    current_.state = graph_->defaultState();
 }
 
 void Animator::onEnable() {
@@ -64,8 +64,8 @@ void Animator::onDisable() {
 // ---------------------------------------------------------------- parameters
 
 int Animator::parameter(const std::string& name, Kind kind) const {
-    const int index = controller_ ? controller_->parameterIndex(name) : -1;
-    if (index >= 0 && controller_->parameters()[static_cast<std::size_t>(index)].kind == kind) return index;
+    const int index = graph_ ? graph_->parameterIndex(name) : -1;
+    if (index >= 0 && graph_->parameters()[static_cast<std::size_t>(index)].kind == kind) return index;
     static const char* kindNames[] = {"bool", "float", "int", "trigger"};
     const std::string what = std::string(kindNames[static_cast<int>(kind)]) + " parameter '" + name + "'";
     if (reported_.insert("parameter " + what).second)
@@ -111,12 +111,12 @@ const std::string& Animator::currentStateName() const { return current_.state >=
 
 const std::string& Animator::nextStateName() const { return fading_ ? stateOf(next_).name : kNoName; }
 
-const AnimatorController::State& Animator::stateOf(const Playhead& p) const {
-    return controller_->states()[static_cast<std::size_t>(p.state)];
+const AnimatorGraph::State& Animator::stateOf(const Playhead& p) const {
+    return graph_->states()[static_cast<std::size_t>(p.state)];
 }
 
 bool Animator::play(const std::string& state, double normalizedTime) {
-    const int index = controller_ ? controller_->stateIndex(state) : -1;
+    const int index = graph_ ? graph_->stateIndex(state) : -1;
     if (index < 0) {
         Log::warning("Animator on '" + entity().name() + "' has no state '" + state + "'");
         return false;
@@ -127,15 +127,15 @@ bool Animator::play(const std::string& state, double normalizedTime) {
     return true;
 }
 
-void Animator::motionWeights(const AnimatorController::State& s, std::vector<float>& out) const {
+void Animator::motionWeights(const AnimatorGraph::State& s, std::vector<float>& out) const {
     const auto& m = s.motions;
     out.assign(m.size(), 0.0f);
-    if (s.blend == AnimatorController::BlendKind::Single || m.size() == 1) {
+    if (s.blend == AnimatorGraph::BlendKind::Single || m.size() == 1) {
         out[0] = 1.0f;
         return;
     }
     const float x = values_[static_cast<std::size_t>(s.xParameter)].f;
-    if (s.blend == AnimatorController::BlendKind::Linear1D) {
+    if (s.blend == AnimatorGraph::BlendKind::Linear1D) {
         // Between the two thresholds that bracket the parameter; clamped at either end.
         if (x <= m.front().at.x) {
             out.front() = 1.0f;
@@ -173,15 +173,15 @@ void Animator::motionWeights(const AnimatorController::State& s, std::vector<flo
     for (float& w : out) w /= total;
 }
 
-double Animator::stateLength(const AnimatorController::State& s, const std::vector<float>& weights) const {
+double Animator::stateLength(const AnimatorGraph::State& s, const std::vector<float>& weights) const {
     double len = 0.0;
     for (std::size_t i = 0; i < s.motions.size(); ++i)
-        len += weights[i] * controller_->clips()[static_cast<std::size_t>(s.motions[i].clip)].length;
+        len += weights[i] * graph_->clips()[static_cast<std::size_t>(s.motions[i].clip)].length;
     return std::max(len, 1e-6);
 }
 
 void Animator::step(double dt) {
-    if (!controller_ || current_.state < 0 || speed_ <= 0.0f || dt <= 0.0) return;
+    if (!graph_ || current_.state < 0 || speed_ <= 0.0f || dt <= 0.0) return;
     const double d = dt * speed_;
     const Handle<Animator> self(this);
     const unsigned jumps = jumps_;
@@ -201,7 +201,7 @@ void Animator::step(double dt) {
         }
     } else if (running) {
         const bool loop = stateOf(current_).loop;
-        for (const AnimatorController::Transition* t : controller_->transitionsFrom(current_.state)) {
+        for (const AnimatorGraph::Transition* t : graph_->transitionsFrom(current_.state)) {
             if (t->hasExitTime && !exitReached(t->exitTime, t0, current_.time, loop)) continue;
             if (!conditionsHold(*t)) continue;
             take(*t);
@@ -212,7 +212,7 @@ void Animator::step(double dt) {
 }
 
 bool Animator::advance(Playhead& p, double d, float rootWeight, glm::vec3& root) {
-    const AnimatorController::State& s = stateOf(p);
+    const AnimatorGraph::State& s = stateOf(p);
     motionWeights(s, weights_);
     const double from = p.time;
     const double to = from + d * s.speed / stateLength(s, weights_);
@@ -220,10 +220,10 @@ bool Animator::advance(Playhead& p, double d, float rootWeight, glm::vec3& root)
         static_cast<std::size_t>(std::max_element(weights_.begin(), weights_.end()) - weights_.begin());
     for (std::size_t i = 0; i < s.motions.size(); ++i) {
         if (weights_[i] <= 0.0f) continue;
-        const AnimationClip& clip = controller_->clips()[static_cast<std::size_t>(s.motions[i].clip)];
+        const AnimationClip& clip = graph_->clips()[static_cast<std::size_t>(s.motions[i].clip)];
         root += clip.rootDelta(from * clip.length, to * clip.length, s.loop) * (weights_[i] * rootWeight);
     }
-    const AnimationClip& clip = controller_->clips()[static_cast<std::size_t>(s.motions[heaviest].clip)];
+    const AnimationClip& clip = graph_->clips()[static_cast<std::size_t>(s.motions[heaviest].clip)];
     crossings_.clear();
     clip.collectCrossings(from * clip.length, to * clip.length, s.loop, p.resumeExclusive, crossings_);
     p.time = to;
@@ -246,11 +246,11 @@ bool Animator::advance(Playhead& p, double d, float rootWeight, glm::vec3& root)
     return true;
 }
 
-bool Animator::conditionsHold(const AnimatorController::Transition& t) const {
-    using C = AnimatorController::ConditionKind;
+bool Animator::conditionsHold(const AnimatorGraph::Transition& t) const {
+    using C = AnimatorGraph::ConditionKind;
     for (const auto& c : t.conditions) {
         const Value& v = values_[static_cast<std::size_t>(c.parameter)];
-        const Kind kind = controller_->parameters()[static_cast<std::size_t>(c.parameter)].kind;
+        const Kind kind = graph_->parameters()[static_cast<std::size_t>(c.parameter)].kind;
         const float n = kind == Kind::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.kind) {
@@ -267,11 +267,10 @@ bool Animator::conditionsHold(const AnimatorController::Transition& t) const {
     return true;
 }
 
-void Animator::take(const AnimatorController::Transition& t) {
+void Animator::take(const AnimatorGraph::Transition& t) {
     // A trigger is spent by the transition that uses it, however many times it was set.
     for (const auto& c : t.conditions)
-        if (c.kind == AnimatorController::ConditionKind::Trigger)
-            values_[static_cast<std::size_t>(c.parameter)].b = false;
+        if (c.kind == AnimatorGraph::ConditionKind::Trigger) values_[static_cast<std::size_t>(c.parameter)].b = false;
     if (t.duration <= 0.0f) {
         current_ = Playhead{t.to, 0.0, false};
         fading_ = false;
@@ -297,8 +296,8 @@ void Animator::fire(const ClipEvent& event, const AnimationClip& clip) {
 }
 
 void Animator::checkClipEvents() {
-    if (!controller_) return;
-    for (const AnimationClip& clip : controller_->clips()) {
+    if (!graph_) return;
+    for (const AnimationClip& clip : graph_->clips()) {
         for (const ClipEvent& event : clip.events) {
             const auto& components = entity().components();
             if (std::any_of(components.begin(), components.end(),
@@ -320,18 +319,18 @@ void Animator::checkClipEvents() {
 
 void Animator::samplePlayhead(const Playhead& p, float weight, Pose& out) const {
     if (weight <= 0.0f) return;
-    const AnimatorController::State& s = stateOf(p);
+    const AnimatorGraph::State& s = stateOf(p);
     motionWeights(s, weights_);
     for (std::size_t i = 0; i < s.motions.size(); ++i) {
         if (weights_[i] <= 0.0f) continue;
-        const AnimationClip& clip = controller_->clips()[static_cast<std::size_t>(s.motions[i].clip)];
+        const AnimationClip& clip = graph_->clips()[static_cast<std::size_t>(s.motions[i].clip)];
         clip.sample(p.time * clip.length, s.loop, weight * weights_[i], out);
     }
 }
 
 void Animator::samplePose(Pose& out) const {
-    out.reset(controller_ ? controller_->bones().size() : 0);
-    if (!controller_ || current_.state < 0) return;
+    out.reset(graph_ ? graph_->bones().size() : 0);
+    if (!graph_ || current_.state < 0) return;
     const float fade =
         fading_ && fadeDuration_ > 0.0 ? static_cast<float>(std::min(1.0, fadeElapsed_ / fadeDuration_)) : 0.0f;
     samplePlayhead(current_, 1.0f - fade, out);
@@ -341,7 +340,7 @@ void Animator::samplePose(Pose& out) const {
 void Animator::bindBones() {
     bonesBound_ = true;
     anyBone_ = false;
-    const auto& names = controller_->bones();
+    const auto& names = graph_->bones();
     boneEntities_.assign(names.size(), Handle<Entity>());
     // Breadth first, so the bone nearest to the root wins when names repeat deeper down.
     std::deque<Entity*> queue(entity().children().begin(), entity().children().end());
@@ -359,7 +358,7 @@ void Animator::bindBones() {
 }
 
 void Animator::applyPose() {
-    if (!controller_ || controller_->bones().empty()) return;
+    if (!graph_ || graph_->bones().empty()) return;
     if (!bonesBound_) bindBones();
     if (!anyBone_) return;
     samplePose(pose_);

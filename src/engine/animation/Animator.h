@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Pose.h"
 #include "engine/core/Component.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 
 class AnimationModule;
 
-// Plays an AnimatorController on its entity; stepped by the AnimationModule in scaled time.
+// Plays an AnimatorGraph on its entity; stepped by the AnimationModule in scaled time.
 //
 // Playback speed scales every step; 0 freezes the current frame: time, transitions and clip
 // events all hold (parameters may still change and take effect once playback runs again). When
@@ -31,10 +31,10 @@ class AnimationModule;
 // that does not loop holds its last frame once it passes 1.
 class Animator : public Component {
   public:
-    explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    explicit Animator(std::shared_ptr<const AnimatorGraph> graph = nullptr);
 
-    void setController(std::shared_ptr<const AnimatorController> controller);
-    const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+    void setGraph(std::shared_ptr<const AnimatorGraph> graph);
+    const std::shared_ptr<const AnimatorGraph>& graph() const { return graph_; }
 
     void setBool(const std::string& name, bool value);
     void setFloat(const std::string& name, float value);
@@ -82,22 +82,22 @@ class Animator : public Component {
         double time = 0.0;             // normalized, cumulative
         bool resumeExclusive = false;  // an event at `time` already fired (playback froze on it)
     };
-    using Kind = AnimatorController::ParameterKind;
+    using Kind = AnimatorGraph::ParameterKind;
 
     int parameter(const std::string& name, Kind kind) const;
     void reset();
-    const AnimatorController::State& stateOf(const Playhead& p) const;
-    void motionWeights(const AnimatorController::State& s, std::vector<float>& out) const;
-    double stateLength(const AnimatorController::State& s, const std::vector<float>& weights) const;
+    const AnimatorGraph::State& stateOf(const Playhead& p) const;
+    void motionWeights(const AnimatorGraph::State& s, std::vector<float>& out) const;
+    double stateLength(const AnimatorGraph::State& s, const std::vector<float>& weights) const;
     bool advance(Playhead& p, double dt, float rootWeight, glm::vec3& root);
-    bool conditionsHold(const AnimatorController::Transition& t) const;
-    void take(const AnimatorController::Transition& t);
+    bool conditionsHold(const AnimatorGraph::Transition& t) const;
+    void take(const AnimatorGraph::Transition& t);
     void fire(const ClipEvent& event, const AnimationClip& clip);
     void checkClipEvents();
     void samplePlayhead(const Playhead& p, float weight, Pose& out) const;
     void bindBones();
 
-    std::shared_ptr<const AnimatorController> controller_;
+    std::shared_ptr<const AnimatorGraph> graph_;
     std::vector<Value> values_;
     Playhead current_, next_;
     bool fading_ = false;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Local bone rotations (and optional positions) sampled from clips, indexed by the controller's
+// Local bone rotations (and optional positions) sampled from clips, indexed by the graph's
 // bone numbering. Samples are accumulated with weights so blend trees and cross-fades share one
 // path: rotations are summed hemisphere-aligned and normalised (a weighted nlerp), positions are
 // weighted averages. A bone that only some of the blended clips animate takes their pose alone.

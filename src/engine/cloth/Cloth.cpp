@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 

@@ -16,7 +16,11 @@ namespace event_detail {
 void reportStaleSubscriber() { Log::error("A destroyed component is still subscribed to an event"); }
 }  // namespace event_detail
 
-Runtime::Runtime() : settings_(std::make_unique<MemorySettingsStore>()), previous_(g_current) { g_current = this; }
+Runtime::Runtime() : settings_(std::make_unique<MemorySettingsStore>()), previous_(g_current) {
+    g_current = this;
+    app_.setListeners([this](bool paused) { onApplicationPause.raise(paused); },
+                      [this](bool focused) { onApplicationFocus.raise(focused); });
+}
 
 Runtime::~Runtime() {
     // Tear everything down while this runtime is still current, so hooks can reach it.

@@ -60,6 +60,8 @@ class Runtime {
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Application& app() { return app_; }
+    Event<bool> onApplicationPause;  // true when the app goes to the background
+    Event<bool> onApplicationFocus;  // true when it gains focus
     Input& input() { return input_; }
     Random& random() { return random_; }
     Dispatcher& dispatcher() { return dispatcher_; }

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/DragLaw.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 

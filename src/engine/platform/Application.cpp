@@ -25,13 +25,18 @@ int Application::systemMemoryMB() const {
 void Application::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    onPause.raise(paused);
+    if (onPause_) onPause_(paused);
 }
 
 void Application::setFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    onFocus.raise(focused);
+    if (onFocus_) onFocus_(focused);
+}
+
+void Application::setListeners(std::function<void(bool)> onPause, std::function<void(bool)> onFocus) {
+    onPause_ = std::move(onPause);
+    onFocus_ = std::move(onFocus);
 }
 
 bool Application::isWebUrl(const std::string& url) {

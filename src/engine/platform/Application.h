@@ -1,8 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
-
-#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -35,8 +34,9 @@ class Application {
     bool focused() const { return focused_; }
     void setPaused(bool paused);
     void setFocused(bool focused);
-    Event<bool> onPause;  // true when the app goes to the background
-    Event<bool> onFocus;
+    // Told of every change of the two flags. The component runtime listens here and raises its
+    // multicast events (Runtime::onApplicationPause and onApplicationFocus), where objects subscribe.
+    void setListeners(std::function<void(bool paused)> onPause, std::function<void(bool focused)> onFocus);
 
     // Opens an http or https address in the desktop's browser, never through a shell.
     // Returns false (and opens nothing) for any other scheme.
@@ -56,6 +56,7 @@ class Application {
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
+    std::function<void(bool)> onPause_, onFocus_;
 };
 
 }  // namespace engine

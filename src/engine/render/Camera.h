@@ -2,14 +2,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
-
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
-    glm::vec3 at(float d) const { return origin + direction * d; }
-};
 
 // A perspective camera. Screen points are pixels from the top-left corner of the screen.
 // The entity's forward (+z) is the view direction; x is screen right, y is screen up.

@@ -5,13 +5,14 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/SurfacePatterns.h"
 
 namespace engine {
 
@@ -33,21 +34,22 @@ const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
 }  // namespace
 
 Renderer::Renderer(GlslDialect dialect)
-    : lit_(std::make_unique<ShaderProgram>(dialect, ShaderSources::litVertex, ShaderSources::litFragment, "lit")),
+    : dialect_(dialect),
       depth_(
           std::make_unique<ShaderProgram>(dialect, ShaderSources::depthVertex, ShaderSources::depthFragment, "depth")),
       sprite_(std::make_unique<ShaderProgram>(dialect, ShaderSources::spriteVertex, ShaderSources::spriteFragment,
-                                              "sprite")) {}
+                                              "sprite")) {
+    buildLit();
+}
 
 Renderer::~Renderer() = default;
 
 bool Renderer::ready() const { return lit_->valid() && depth_->valid() && sprite_->valid(); }
 
-int Renderer::patternId(const std::string& pattern) {
-    static const char* const kNames[] = {"", "stripes", "checker", "hoops", "football", "net"};
-    for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i)
-        if (pattern == kNames[i]) return i;
-    return 0;
+void Renderer::buildLit() {
+    litPatterns_ = SurfacePatterns::revision();
+    lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex, ShaderSources::litFragment().c_str(),
+                                           "lit");
 }
 
 void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
@@ -55,7 +57,7 @@ void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
     transparent_.clear();
     for (MeshRenderer* r : runtime.findAll<MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
-        if (!r->material.pattern.empty() && patternId(r->material.pattern) == 0 &&
+        if (!r->material.pattern.empty() && SurfacePatterns::id(r->material.pattern) == 0 &&
             std::find(warnedPatterns_.begin(), warnedPatterns_.end(), r->material.pattern) == warnedPatterns_.end()) {
             warnedPatterns_.push_back(r->material.pattern);
             Log::warning("Unknown material pattern '" + r->material.pattern + "'; drawing it plain");
@@ -76,6 +78,7 @@ void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
 void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuffer) {
     stats_ = {};
     meshes_.prune();
+    if (litPatterns_ != SurfacePatterns::revision()) buildLit();
     Camera* camera = Camera::main();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -187,7 +190,7 @@ void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent) {
         if (!transparent) color.a = 1.0f;
         setVec4(p, "uColor", color);
         setVec4(p, "uSecondaryColor", m.secondaryColor);
-        glUniform1i(p.uniform("uPattern"), patternId(m.pattern));
+        glUniform1i(p.uniform("uPattern"), SurfacePatterns::id(m.pattern));
         glUniform1f(p.uniform("uPatternScale"), m.patternScale);
         glUniform1i(p.uniform("uUnlit"), m.unlit ? 1 : 0);
         glUniform1i(p.uniform("uReceiveShadows"), shadowsOn_ && d.renderer->receiveShadows ? 1 : 0);

@@ -35,9 +35,6 @@ class Renderer {
     void render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuffer);
     const Stats& stats() const { return stats_; }
 
-    // The shader's number for a material pattern name; 0 (plain) for "" and unknown names.
-    static int patternId(const std::string& pattern);
-
   private:
     struct Draw {
         MeshRenderer* renderer;
@@ -46,6 +43,7 @@ class Renderer {
         float distance;
     };
 
+    void buildLit();  // with the surface patterns registered now
     void collect(Runtime& runtime, glm::vec3 eye);
     void drawShadows(const glm::mat4& lightViewProjection);
     void drawSurfaces(const std::vector<Draw>& draws, bool transparent);
@@ -53,7 +51,9 @@ class Renderer {
                           bool shadows);
     void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
 
+    GlslDialect dialect_;
     std::unique_ptr<ShaderProgram> lit_, depth_, sprite_;
+    std::uint64_t litPatterns_ = 0;  // the surface patterns' revision lit_ was built with
     MeshCache meshes_;
     ShadowMap shadow_;
     SpriteBatch lines_, particles_;

@@ -1,5 +1,7 @@
 #include "engine/render/ShaderSources.h"
 
+#include "engine/render/SurfacePatterns.h"
+
 namespace engine {
 
 const char* const ShaderSources::litVertex = R"(
@@ -28,7 +30,7 @@ void main() {
 }
 )";
 
-const char* const ShaderSources::litFragment = R"(
+const char* const ShaderSources::litFragmentInputs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
@@ -52,12 +54,6 @@ uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 layout(location = 0) out vec4 fragColor;
 
-// The twelve patch centres of a ball: the corners of an icosahedron.
-const vec3 kPatches[12] = vec3[12](
-    vec3(0.0, 0.5257, 0.8507), vec3(0.0, -0.5257, 0.8507), vec3(0.0, 0.5257, -0.8507), vec3(0.0, -0.5257, -0.8507),
-    vec3(0.5257, 0.8507, 0.0), vec3(-0.5257, 0.8507, 0.0), vec3(0.5257, -0.8507, 0.0), vec3(-0.5257, -0.8507, 0.0),
-    vec3(0.8507, 0.0, 0.5257), vec3(-0.8507, 0.0, 0.5257), vec3(0.8507, 0.0, -0.5257), vec3(-0.8507, 0.0, -0.5257));
-
 // 0 or 1 in alternating bands of unit width, softened over one pixel so distant bands do not shimmer.
 float bands(float x) {
     float w = max(fwidth(x), 1e-4);
@@ -65,32 +61,9 @@ float bands(float x) {
     return smoothstep(0.5 - w, 0.5 + w, t);
 }
 
-vec4 surfaceColor() {
-    float s = max(uPatternScale, 1e-4);
-    if (uPattern == 1) return mix(uColor, uSecondaryColor, bands(vLocal.x / s));
-    if (uPattern == 2) {
-        float checks = abs(bands(vLocal.x / s) - bands(vLocal.z / s));
-        return mix(uColor, uSecondaryColor, checks);
-    }
-    if (uPattern == 3) return mix(uColor, uSecondaryColor, bands(vLocal.y / s));
-    if (uPattern == 4) {
-        vec3 d = normalize(vLocal);
-        float nearest = 0.0;
-        for (int i = 0; i < 12; ++i) nearest = max(nearest, dot(d, kPatches[i]));
-        float edge = max(fwidth(nearest), 1e-4);
-        return mix(uColor, uSecondaryColor, smoothstep(0.935 - edge, 0.935 + edge, nearest));
-    }
-    if (uPattern == 5) {
-        // A net: thin threads along the texture grid, holes between them.
-        vec2 f = fract(vUv * s);
-        vec2 d = min(f, 1.0 - f) / max(fwidth(vUv * s), vec2(1e-4));
-        float thread = 1.0 - clamp(min(d.x, d.y) - 0.5, 0.0, 1.0);
-        if (thread < 0.05) discard;
-        return vec4(uColor.rgb, uColor.a * thread);
-    }
-    return uColor;
-}
+)";
 
+const char* const ShaderSources::litFragmentLighting = R"(
 float sunVisibility() {
     if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadowCoord.xyz / vShadowCoord.w;
@@ -122,6 +95,10 @@ void main() {
     fragColor = vec4(mix(color, uFogColor.rgb, fog * uFogColor.a), base.a);
 }
 )";
+
+std::string ShaderSources::litFragment() {
+    return std::string(litFragmentInputs) + SurfacePatterns::shaderFunctions() + litFragmentLighting;
+}
 
 const char* const ShaderSources::depthVertex = R"(
 layout(location = 0) in vec3 aPosition;

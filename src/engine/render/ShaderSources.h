@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 
@@ -7,7 +8,11 @@ namespace engine {
 struct ShaderSources {
     // Lit and unlit surfaces with procedural patterns and a filtered shadow lookup.
     static const char* const litVertex;
-    static const char* const litFragment;
+    // The lit fragment program: its inputs and helpers, the registered surface patterns, then the
+    // lighting (see SurfacePatterns).
+    static std::string litFragment();
+    static const char* const litFragmentInputs;
+    static const char* const litFragmentLighting;
     // Depth only, for the shadow map.
     static const char* const depthVertex;
     static const char* const depthFragment;

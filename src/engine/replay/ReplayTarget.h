@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// Marks its entity for the ReplayRecorder: its transform and active flag are recorded and played back.
+// Marks its entity for the ReplayModule: its transform and active flag are recorded and played back.
 class ReplayTarget : public Component {};
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
-#include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayModule.h"
 #include "game/ball/BallController.h"
 #include "game/screens/LevelCompleteScript.h"
 
@@ -18,10 +18,10 @@ void ReplayController::onEnable() {
 
 void ReplayController::onDisable() { Failed(); }
 
-engine::ReplayRecorder* ReplayController::recorder() const { return runtime().module<engine::ReplayRecorder>(); }
+engine::ReplayModule* ReplayController::recorder() const { return runtime().module<engine::ReplayModule>(); }
 
 void ReplayController::OnKick(glm::vec3) {
-    engine::ReplayRecorder* rec = recorder();
+    engine::ReplayModule* rec = recorder();
     if (!rec) return;
     if (recordingStarted && rec->hasRecording()) {
         rec->resumeRecording();
@@ -32,21 +32,21 @@ void ReplayController::OnKick(glm::vec3) {
 }
 
 void ReplayController::TakePosition(engine::Transform&) {
-    if (engine::ReplayRecorder* rec = recorder(); rec && rec->hasRecording()) rec->pauseRecording();
+    if (engine::ReplayModule* rec = recorder(); rec && rec->hasRecording()) rec->pauseRecording();
 }
 
 void ReplayController::OnHittingGoal() { startRoutine(pauseAfterGoal()); }
 
 engine::Routine ReplayController::pauseAfterGoal() {
     co_await engine::waitSeconds(kAfterGoal);
-    if (engine::ReplayRecorder* rec = recorder(); rec && rec->hasRecording()) rec->pauseRecording();
+    if (engine::ReplayModule* rec = recorder(); rec && rec->hasRecording()) rec->pauseRecording();
 }
 
 void ReplayController::LevelPassed() { startRoutine(playAfterPanel()); }
 
 engine::Routine ReplayController::playAfterPanel() {
     co_await engine::waitSeconds(kAfterPanel);
-    engine::ReplayRecorder* rec = recorder();
+    engine::ReplayModule* rec = recorder();
     if (!rec) co_return;
     // Ending the recording keeps what it holds for the playback.
     if (rec->hasRecording()) rec->disposeRecording();
@@ -67,7 +67,7 @@ void ReplayController::OnPlayLooped() {
 }
 
 void ReplayController::Failed() {
-    engine::ReplayRecorder* rec = recorder();
+    engine::ReplayModule* rec = recorder();
     if (!rec || !rec->hasRecording()) return;
     rec->disposeRecording();
     rec->disposeStore();

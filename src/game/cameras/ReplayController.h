@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class ReplayRecorder;
+class ReplayModule;
 class Transform;
 class VirtualCamera;
 }  // namespace engine
@@ -38,7 +38,7 @@ class ReplayController : public engine::Component {
     void OnPlayLooped();
 
   private:
-    engine::ReplayRecorder* recorder() const;
+    engine::ReplayModule* recorder() const;
     engine::Routine pauseAfterGoal();
     engine::Routine playAfterPanel();
     void setPriority(int index, int priority);

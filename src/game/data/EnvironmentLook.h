@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
 
 namespace velmora {
 

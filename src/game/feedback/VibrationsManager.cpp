@@ -1,6 +1,6 @@
 #include "game/feedback/VibrationsManager.h"
 
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 #include "engine/platform/Log.h"
 #include "store/GameConstants.h"
 
@@ -21,7 +21,7 @@ void VibrationsManager::onEnable() {
 void VibrationsManager::play(const char* logLine, const char* preset) {
     if (!vibrationOn()) return;
     engine::Log::info(logLine);
-    if (auto* haptics = runtime().module<engine::Haptics>()) haptics->play(preset);
+    if (auto* haptics = runtime().module<engine::HapticsModule>()) haptics->play(preset);
 }
 
 void VibrationsManager::ButtonPressed() { play("Button pressed vibration", "Selection"); }
@@ -33,7 +33,7 @@ void VibrationsManager::FailureVibration() { play("Failure vibration", "Failure"
 void VibrationsManager::TurnOnOffVibrations(bool state) {
     if (!vibrationOn()) return;
     engine::Log::info(std::string("Haptic state: ") + (state ? "True" : "False"));
-    if (auto* haptics = runtime().module<engine::Haptics>()) haptics->setEnabled(state);
+    if (auto* haptics = runtime().module<engine::HapticsModule>()) haptics->setEnabled(state);
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Prefab.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
 
 namespace velmora {
 

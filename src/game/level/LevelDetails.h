@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "game/pickups/CoinScript.h"
 
+#include "engine/particle/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/feedback/PickupFeedback.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "engine/cloth/Cloth.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/level/NetScript.h"
 #include "scenes/level/PickupFactory.h"
 #include "scenes/level/PitchGeometry.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetFolder.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace velmora {
 

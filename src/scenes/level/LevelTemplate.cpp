@@ -7,7 +7,7 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/SportMeshes.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ball/BallController.h"
 #include "game/ball/InputManager.h"
 #include "game/level/LevelDetails.h"
@@ -17,6 +17,7 @@
 #include "scenes/level/OpponentFactory.h"
 #include "scenes/level/PickupFactory.h"
 #include "scenes/level/PitchGeometry.h"
+#include "scenes/level/SportMeshes.h"
 
 namespace velmora {
 
@@ -68,7 +69,7 @@ engine::MeshRenderer& buildPitch(engine::Runtime& rt, engine::Entity& root) {
     engine::Entity& lines = rt.create("Markings", &root);
     lines.transform().setPosition(centre + glm::vec3(0.0f, 0.01f, 0.0f));
     auto& marks = lines.add<engine::MeshRenderer>();
-    marks.mesh = engine::SportMeshes::fieldMarkings({kGoalLineX - kBackLineX, 2.0f * kHalfWidth});
+    marks.mesh = SportMeshes::fieldMarkings({kGoalLineX - kBackLineX, 2.0f * kHalfWidth});
     marks.material.color = {0.95f, 0.97f, 0.95f, 1.0f};
     marks.material.unlit = true;
     marks.castShadows = false;
@@ -80,7 +81,7 @@ void buildGoal(engine::Runtime& rt, engine::Entity& root) {
     goal.transform().setPosition({kGoalLineX, 0.0f, kCentreZ});
     goal.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // the net hangs back towards +x
     auto& frame = goal.add<engine::MeshRenderer>();
-    frame.mesh = engine::SportMeshes::goalFrame(2.0f * kGoalHalfWidth, kGoalHeight, kPostRadius);
+    frame.mesh = SportMeshes::goalFrame(2.0f * kGoalHalfWidth, kGoalHeight, kPostRadius);
     frame.material.color = {0.97f, 0.97f, 0.97f, 1.0f};
 
     for (float side : {-1.0f, 1.0f}) {

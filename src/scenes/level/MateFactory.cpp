@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -1,6 +1,7 @@
 #include "scenes/level/MeshPart.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace velmora {
 

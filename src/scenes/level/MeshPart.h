@@ -5,6 +5,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace velmora {
 

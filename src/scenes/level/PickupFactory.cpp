@@ -1,10 +1,11 @@
 #include "scenes/level/PickupFactory.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/replay/ReplayTarget.h"
 #include "game/pickups/CoinScript.h"
 #include "game/pickups/KeySpownerScript.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/MatchFixture.h"
 #include "support/TraceQuery.h"
@@ -30,7 +30,7 @@ class BallOutcome : public ::testing::Test {
     }
     std::size_t count(const char* event) { return traceLines(rt.trace(), event).size(); }
     std::size_t haptics() {
-        const auto& j = rt.module<engine::Haptics>()->journal();
+        const auto& j = rt.module<engine::HapticsModule>()->journal();
         return static_cast<std::size_t>(std::count(j.begin(), j.end(), "LightImpact"));
     }
 };

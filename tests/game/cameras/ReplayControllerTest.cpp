@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/cameras/VirtualCamera.h"
-#include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayModule.h"
 #include "engine/replay/ReplayTarget.h"
 #include "game/ball/BallController.h"
 #include "game/cameras/ReplayController.h"
@@ -22,7 +22,7 @@ struct Mover : engine::Component {
 class GoalReplay : public ::testing::Test {
   protected:
     testing_support::TestWorld world;
-    engine::ReplayRecorder& recorder = world.runtime.addModule<engine::ReplayRecorder>(world.runtime);
+    engine::ReplayModule& recorder = world.runtime.addModule<engine::ReplayModule>(world.runtime);
     engine::Entity& ball = world.create("Ball");
     engine::Entity& kicker = world.create("Kicker");
     engine::VirtualCamera& cam0 = world.create("Replay0").add<engine::VirtualCamera>();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "game/ball/BallController.h"
@@ -16,7 +16,7 @@ namespace {
 class VibrationsManagerTest : public ::testing::Test {
   protected:
     testing_support::TestWorld world;
-    engine::Haptics& haptics = world.runtime.addModule<engine::Haptics>();
+    engine::HapticsModule& haptics = world.runtime.addModule<engine::HapticsModule>();
 
     static void playEvery(VibrationsManager& v) {
         v.ButtonPressed();

@@ -18,6 +18,7 @@ TEST(LevelSpowner, LayoutChoiceWrapsToTheThirdLayout) {
     }
 }
 
+#include "engine/render/MeshRenderer.h"
 #include "game/level/LevelDetails.h"
 #include "store/GameConstants.h"
 #include "support/TestWorld.h"

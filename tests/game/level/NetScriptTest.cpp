@@ -4,7 +4,7 @@
 #include "engine/cloth/Cloth.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ball/BallController.h"
 #include "game/level/NetScript.h"
 #include "support/TestWorld.h"

@@ -6,11 +6,14 @@
 #include <vector>
 
 namespace engine {
-
 class AudioClip;
+}
+
+namespace velmora {
 
 // The game's sounds, made in code so no sound files ship: ball contacts, pickups, stings, crowd
-// reactions, UI and a looping crowd murmur. The same seed always renders the same samples.
+// reactions, UI and a looping crowd murmur, built from the engine's synthesis blocks
+// (engine/audio/synth). The same seed always renders the same samples.
 class SoundSynth {
   public:
     static constexpr int kSampleRate = 44100;
@@ -19,7 +22,7 @@ class SoundSynth {
 
     // "kick", "reception", "groundHit", "coin", "goal", "fail", "cheer", "groan", "click",
     // "whistle", "ambience" (loops seamlessly). Unknown names log a warning and give null.
-    std::shared_ptr<const AudioClip> make(std::string_view name) const;
+    std::shared_ptr<const engine::AudioClip> make(std::string_view name) const;
     static const std::vector<std::string>& names();
 
   private:
@@ -44,4 +47,4 @@ class SoundSynth {
     std::uint64_t seed_;
 };
 
-}  // namespace engine
+}  // namespace velmora

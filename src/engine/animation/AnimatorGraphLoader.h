@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/data/AssetError.h"
 
 namespace engine {
 
-// Reads an animator controller from JSON. Every problem throws AssetError naming the file, the
+// Reads an animator graph from JSON. Every problem throws AssetError naming the file, the
 // field and the reason. Layout:
 //   parameters: [{name, type: bool|float|int|trigger, default?}]
 //   clips: [{name, length, loop?, events?: [{time, operation, int? | string?}],
@@ -20,10 +20,10 @@ namespace engine {
 //   transitions?: [{from: name | "any state", to, conditions?: [{parameter, is, value?}],
 //                   hasExitTime?, exitTime?, duration?}]
 //   `is`: true|false (bool), greater|less (float, int), equals|notEqual (int), trigger (trigger).
-class AnimatorControllerLoader {
+class AnimatorGraphLoader {
   public:
-    static std::shared_ptr<const AnimatorController> fromFile(const std::filesystem::path& file);
-    static std::shared_ptr<const AnimatorController> fromText(const std::string& text, const std::string& name);
+    static std::shared_ptr<const AnimatorGraph> fromFile(const std::filesystem::path& file);
+    static std::shared_ptr<const AnimatorGraph> fromText(const std::string& text, const std::string& name);
 };
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/platform/Log.h"
+#include "game/feedback/SoundSynth.h"
 
 using engine::AudioClip;
-using engine::SoundSynth;
+using velmora::SoundSynth;
 
 namespace {
 
@@ -16,6 +18,17 @@ float rms(const std::vector<float>& s, std::size_t from, std::size_t to) {
     double sum = 0;
     for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
     return static_cast<float>(std::sqrt(sum / double(to - from)));
+}
+
+// FNV-1a over the samples' bytes.
+std::uint64_t sampleHash(const std::vector<float>& samples) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (float v : samples) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int k = 0; k < 4; ++k) h = (h ^ ((bits >> (8 * k)) & 0xffu)) * 1099511628211ULL;
+    }
+    return h;
 }
 
 struct Expected {
@@ -62,6 +75,31 @@ TEST(SoundSynth, SameSeedSameSamplesOtherSeedOtherNoise) {
     auto c = SoundSynth(8).make("cheer");
     EXPECT_EQ(a->samples(), b->samples());
     EXPECT_NE(a->samples(), c->samples());
+}
+
+// Every sample of every sound, pinned: a change to a recipe or to the engine's synthesis blocks
+// that alters how a sound sounds fails here. Re-pin only a change that is meant.
+TEST(SoundSynth, EverySoundRendersTheSamplesItAlwaysHas) {
+    const struct {
+        const char* name;
+        std::size_t frames;
+        std::uint64_t hash;
+    } kPinned[] = {
+        {"kick", 12348, 0x4fcdefcbfe40467eULL},      {"reception", 8820, 0x43522e1dd07e2880ULL},
+        {"groundHit", 15435, 0x46974a3627160076ULL}, {"coin", 22050, 0x559695dd027dcf85ULL},
+        {"goal", 61740, 0x78792956f16ebcf5ULL},      {"fail", 52920, 0x22323c06fbddf285ULL},
+        {"cheer", 141120, 0x930500fa266fb0c0ULL},    {"groan", 97020, 0x2fd8441f972f42d0ULL},
+        {"click", 2646, 0x06b50aeea5c0e4d9ULL},      {"whistle", 33075, 0x6cffdcf5723cc029ULL},
+        {"ambience", 264600, 0x2d8e000b3d617865ULL},
+    };
+    ASSERT_EQ(SoundSynth::names().size(), std::size(kPinned));
+    const SoundSynth synth;
+    for (const auto& p : kPinned) {
+        const auto clip = synth.make(p.name);
+        ASSERT_TRUE(clip) << p.name;
+        EXPECT_EQ(clip->frameCount(), p.frames) << p.name;
+        EXPECT_EQ(sampleHash(clip->samples()), p.hash) << p.name << ": 0x" << std::hex << sampleHash(clip->samples());
+    }
 }
 
 TEST(SoundSynth, AmbienceLoopsWithoutAJumpOrALevelChange) {

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 #include "support/TestWorld.h"
 
-using engine::Haptics;
+using engine::HapticsModule;
 
 namespace {
 
-class HapticsTest : public ::testing::Test {
+class HapticsModuleTest : public ::testing::Test {
   protected:
     testing_support::TestWorld world;
-    Haptics& haptics = world.runtime.addModule<Haptics>();
+    HapticsModule& haptics = world.runtime.addModule<HapticsModule>();
 };
 
-TEST_F(HapticsTest, EveryPresetPlaysAndLogsWithoutADevice) {
+TEST_F(HapticsModuleTest, EveryPresetPlaysAndLogsWithoutADevice) {
     EXPECT_FALSE(haptics.openDevice());  // the haptic subsystem never runs in tests
     const std::vector<std::string> presets{"Selection",    "Success",     "Warning",     "Failure",   "LightImpact",
                                            "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact"};
@@ -34,7 +34,7 @@ TEST_F(HapticsTest, EveryPresetPlaysAndLogsWithoutADevice) {
     world.frames(30);  // nothing pending without a device; the loop must not trip over it
 }
 
-TEST_F(HapticsTest, GlobalSwitchSilencesEveryPreset) {
+TEST_F(HapticsModuleTest, GlobalSwitchSilencesEveryPreset) {
     haptics.setEnabled(false);
     EXPECT_FALSE(haptics.play("LightImpact"));
     EXPECT_TRUE(haptics.journal().empty());
@@ -44,13 +44,13 @@ TEST_F(HapticsTest, GlobalSwitchSilencesEveryPreset) {
     EXPECT_EQ(haptics.journal(), std::vector<std::string>{"LightImpact"});
 }
 
-TEST_F(HapticsTest, UnknownPresetWarnsAndPlaysNothing) {
+TEST_F(HapticsModuleTest, UnknownPresetWarnsAndPlaysNothing) {
     EXPECT_FALSE(haptics.play("Earthquake"));
     EXPECT_TRUE(haptics.journal().empty());
     EXPECT_TRUE(world.log.contains("Haptic: unknown preset 'Earthquake'", engine::LogLevel::Warning));
 }
 
-TEST_F(HapticsTest, PresetsCanBeRedefined) {
+TEST_F(HapticsModuleTest, PresetsCanBeRedefined) {
     haptics.definePreset({"LightImpact", {{0.0f, 0.2f, 0.01f}}});
     EXPECT_FLOAT_EQ(haptics.preset("LightImpact")->pulses[0].strength, 0.2f);
     haptics.definePreset({"Goal", {{0.0f, 1.0f, 0.1f}}});

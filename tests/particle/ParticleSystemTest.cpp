@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/ParticleModule.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particle/ParticleModule.h"
+#include "engine/particle/ParticleSystem.h"
 #include "support/TestWorld.h"
 
 namespace {

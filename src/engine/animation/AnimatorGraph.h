@@ -11,9 +11,9 @@ namespace engine {
 
 // A state machine of animation clips, as data: parameters with defaults, clips, states (one clip
 // or a 1D/2D blend of clips by float parameters), transitions with conditions, exit times and
-// cross-fade durations, and the default state. Built by AnimatorControllerLoader from JSON and
+// cross-fade durations, and the default state. Built by AnimatorGraphLoader from JSON and
 // shared read-only by every Animator that uses it.
-class AnimatorController {
+class AnimatorGraph {
   public:
     enum class ParameterKind { Bool, Float, Int, Trigger };
     struct Parameter {
@@ -56,12 +56,12 @@ class AnimatorController {
         float duration = 0.0f;  // cross-fade, seconds of playback; 0 switches at once
     };
 
-    AnimatorController() = default;
+    AnimatorGraph() = default;
     // The transition lists point into this object's own storage: moving keeps them, copying would not.
-    AnimatorController(const AnimatorController&) = delete;
-    AnimatorController& operator=(const AnimatorController&) = delete;
-    AnimatorController(AnimatorController&&) = default;
-    AnimatorController& operator=(AnimatorController&&) = default;
+    AnimatorGraph(const AnimatorGraph&) = delete;
+    AnimatorGraph& operator=(const AnimatorGraph&) = delete;
+    AnimatorGraph(AnimatorGraph&&) = default;
+    AnimatorGraph& operator=(AnimatorGraph&&) = default;
 
     int addParameter(Parameter p);
     int addClip(AnimationClip clip);

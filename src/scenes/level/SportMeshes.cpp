@@ -1,4 +1,4 @@
-#include "engine/render/SportMeshes.h"
+#include "scenes/level/SportMeshes.h"
 
 #include <algorithm>
 #include <glm/gtc/constants.hpp>
@@ -6,7 +6,7 @@
 
 #include "engine/render/MeshBuilder.h"
 
-namespace engine {
+namespace velmora {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr float kMarkingLift = 0.015f;
 
 // Adds a flat quad on the field facing +y, whatever order its corners come in along the line.
 // A corner pair may coincide (a disc's centre): the triangle that collapses is left out.
-void flatQuad(Mesh& m, glm::vec2 a0, glm::vec2 a1, glm::vec2 b0, glm::vec2 b1) {
+void flatQuad(engine::Mesh& m, glm::vec2 a0, glm::vec2 a1, glm::vec2 b0, glm::vec2 b1) {
     const auto base = static_cast<std::uint32_t>(m.positions.size());
     const glm::vec2 corners[4] = {a0, a1, b0, b1};
     for (glm::vec2 p : corners) {
@@ -35,7 +35,7 @@ void flatQuad(Mesh& m, glm::vec2 a0, glm::vec2 a1, glm::vec2 b0, glm::vec2 b1) {
     }
 }
 
-void line(Mesh& m, glm::vec2 a, glm::vec2 b, float w) {
+void line(engine::Mesh& m, glm::vec2 a, glm::vec2 b, float w) {
     const glm::vec2 d = b - a;
     const float l = glm::length(d);
     if (l < 1e-6f) return;
@@ -46,7 +46,7 @@ void line(Mesh& m, glm::vec2 a, glm::vec2 b, float w) {
 }
 
 // An arc of the circle of radius r about c, from angle a0 to a1 (radians, x towards z).
-void arc(Mesh& m, glm::vec2 c, float r, float a0, float a1, float w) {
+void arc(engine::Mesh& m, glm::vec2 c, float r, float a0, float a1, float w) {
     const int segments = std::max(8, static_cast<int>(std::abs(a1 - a0) * r * 2.0f));
     for (int i = 0; i < segments; ++i) {
         const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(segments);
@@ -56,12 +56,12 @@ void arc(Mesh& m, glm::vec2 c, float r, float a0, float a1, float w) {
     }
 }
 
-void disc(Mesh& m, glm::vec2 c, float r) { arc(m, c, r * 0.5f, 0.0f, glm::two_pi<float>(), r); }
+void disc(engine::Mesh& m, glm::vec2 c, float r) { arc(m, c, r * 0.5f, 0.0f, glm::two_pi<float>(), r); }
 
 }  // namespace
 
-std::shared_ptr<Mesh> SportMeshes::fieldMarkings(glm::vec2 size, float w) {
-    auto m = std::make_shared<Mesh>();
+std::shared_ptr<engine::Mesh> SportMeshes::fieldMarkings(glm::vec2 size, float w) {
+    auto m = std::make_shared<engine::Mesh>();
     const float hx = size.x * 0.5f - w * 0.5f, hz = size.y * 0.5f - w * 0.5f;
     // Full-size proportions (metres), shrunk to fit on a small field.
     const float fit = std::min(1.0f, std::min(size.x / 105.0f, size.y / 68.0f));
@@ -95,32 +95,32 @@ std::shared_ptr<Mesh> SportMeshes::fieldMarkings(glm::vec2 size, float w) {
     return m;
 }
 
-std::shared_ptr<Mesh> SportMeshes::goalFrame(float width, float height, float postRadius) {
-    auto m = std::make_shared<Mesh>();
+std::shared_ptr<engine::Mesh> SportMeshes::goalFrame(float width, float height, float postRadius) {
+    auto m = std::make_shared<engine::Mesh>();
     const float hx = width * 0.5f + postRadius;
-    MeshBuilder::appendBar(*m, {-hx, 0.0f, 0.0f}, {-hx, height + postRadius, 0.0f}, postRadius);
-    MeshBuilder::appendBar(*m, {hx, 0.0f, 0.0f}, {hx, height + postRadius, 0.0f}, postRadius);
-    MeshBuilder::appendBar(*m, {-hx - postRadius, height + postRadius, 0.0f},
-                           {hx + postRadius, height + postRadius, 0.0f}, postRadius);
+    engine::MeshBuilder::appendBar(*m, {-hx, 0.0f, 0.0f}, {-hx, height + postRadius, 0.0f}, postRadius);
+    engine::MeshBuilder::appendBar(*m, {hx, 0.0f, 0.0f}, {hx, height + postRadius, 0.0f}, postRadius);
+    engine::MeshBuilder::appendBar(*m, {-hx - postRadius, height + postRadius, 0.0f},
+                                   {hx + postRadius, height + postRadius, 0.0f}, postRadius);
     return m;
 }
 
-std::shared_ptr<Mesh> SportMeshes::ball(float radius) { return MeshBuilder::sphere(radius, 48, 32); }
+std::shared_ptr<engine::Mesh> SportMeshes::ball(float radius) { return engine::MeshBuilder::sphere(radius, 48, 32); }
 
-std::shared_ptr<Mesh> SportMeshes::torso(float width, float height, float depth) {
-    auto m = std::make_shared<Mesh>();
-    MeshBuilder::append(*m, *MeshBuilder::capsule(0.5f, 1.0f, 24, 8),
-                        glm::scale(glm::mat4(1.0f), {width, height, depth}));
+std::shared_ptr<engine::Mesh> SportMeshes::torso(float width, float height, float depth) {
+    auto m = std::make_shared<engine::Mesh>();
+    engine::MeshBuilder::append(*m, *engine::MeshBuilder::capsule(0.5f, 1.0f, 24, 8),
+                                glm::scale(glm::mat4(1.0f), {width, height, depth}));
     return m;
 }
 
-std::shared_ptr<Mesh> SportMeshes::head(float radius) { return MeshBuilder::sphere(radius, 24, 16); }
+std::shared_ptr<engine::Mesh> SportMeshes::head(float radius) { return engine::MeshBuilder::sphere(radius, 24, 16); }
 
-std::shared_ptr<Mesh> SportMeshes::limb(float length, float radius) {
-    auto m = std::make_shared<Mesh>();
-    MeshBuilder::append(*m, *MeshBuilder::capsule(radius, length, 16, 6),
-                        glm::translate(glm::mat4(1.0f), {0.0f, -length * 0.5f, 0.0f}));
+std::shared_ptr<engine::Mesh> SportMeshes::limb(float length, float radius) {
+    auto m = std::make_shared<engine::Mesh>();
+    engine::MeshBuilder::append(*m, *engine::MeshBuilder::capsule(radius, length, 16, 6),
+                                glm::translate(glm::mat4(1.0f), {0.0f, -length * 0.5f, 0.0f}));
     return m;
 }
 
-}  // namespace engine
+}  // namespace velmora

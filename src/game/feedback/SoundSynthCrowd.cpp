@@ -1,14 +1,14 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/audio/SoundSynth.h"
 #include "engine/audio/synth/Biquad.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Shaping.h"
+#include "game/feedback/SoundSynth.h"
 
-namespace engine {
+namespace velmora {
 
-using namespace synth;
+using namespace engine::synth;
 
 namespace {
 
@@ -168,4 +168,4 @@ SoundSynth::Samples SoundSynth::ambience() const {
     return loop;
 }
 
-}  // namespace engine
+}  // namespace velmora

@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@ namespace {
 // a float rounds slightly below (0.7 becomes 0.69999999).
 double endOf(const AnimationClip& clip) { return static_cast<double>(clip.length) + 1e-6; }
 
-using Kind = AnimatorController::ParameterKind;
-using Cond = AnimatorController::ConditionKind;
+using Kind = AnimatorGraph::ParameterKind;
+using Cond = AnimatorGraph::ConditionKind;
 
 const char* kAnyStateName = "any state";
 
@@ -24,11 +24,11 @@ std::string nonEmptyText(const JsonReader& r, const std::string& key) {
     return s;
 }
 
-void readParameters(const JsonReader& root, AnimatorController& c) {
+void readParameters(const JsonReader& root, AnimatorGraph& c) {
     auto list = root.find("parameters");
     if (!list) return;
     for (const JsonReader& p : list->items()) {
-        AnimatorController::Parameter param;
+        AnimatorGraph::Parameter param;
         param.name = nonEmptyText(p, "name");
         if (c.parameterIndex(param.name) >= 0) p.at("name").fail("duplicate parameter \"" + param.name + "\"");
         const std::string type = p.choice("type", {"bool", "float", "int", "trigger"});
@@ -67,7 +67,7 @@ void requireAscending(const JsonReader& keyReader, const std::vector<Key>& keys,
     if (!keys.empty() && time < keys.back().time) keyReader.at("time").fail("key times must not decrease");
 }
 
-void readBones(const JsonReader& clipReader, AnimationClip& clip, AnimatorController& c) {
+void readBones(const JsonReader& clipReader, AnimationClip& clip, AnimatorGraph& c) {
     auto bones = clipReader.find("bones");
     if (!bones) return;
     for (const std::string& boneName : bones->keys()) {
@@ -111,7 +111,7 @@ void readRootMotion(const JsonReader& clipReader, AnimationClip& clip) {
     }
 }
 
-void readClips(const JsonReader& root, AnimatorController& c) {
+void readClips(const JsonReader& root, AnimatorGraph& c) {
     for (const JsonReader& r : root.items("clips")) {
         AnimationClip clip;
         clip.name = nonEmptyText(r, "name");
@@ -125,14 +125,14 @@ void readClips(const JsonReader& root, AnimatorController& c) {
     }
 }
 
-int clipNamed(const JsonReader& r, const std::string& key, const AnimatorController& c) {
+int clipNamed(const JsonReader& r, const std::string& key, const AnimatorGraph& c) {
     const std::string name = r.text(key);
     const int index = c.clipIndex(name);
     if (index < 0) r.at(key).fail("no clip named \"" + name + "\"");
     return index;
 }
 
-int floatParameter(const JsonReader& r, const std::string& key, const AnimatorController& c) {
+int floatParameter(const JsonReader& r, const std::string& key, const AnimatorGraph& c) {
     const std::string name = r.text(key);
     const int index = c.parameterIndex(name);
     if (index < 0) r.at(key).fail("no parameter named \"" + name + "\"");
@@ -141,9 +141,9 @@ int floatParameter(const JsonReader& r, const std::string& key, const AnimatorCo
     return index;
 }
 
-void readBlend(const JsonReader& b, AnimatorController::State& s, const AnimatorController& c) {
+void readBlend(const JsonReader& b, AnimatorGraph::State& s, const AnimatorGraph& c) {
     const bool twoD = b.choice("type", {"1d", "2d"}) == "2d";
-    s.blend = twoD ? AnimatorController::BlendKind::Freeform2D : AnimatorController::BlendKind::Linear1D;
+    s.blend = twoD ? AnimatorGraph::BlendKind::Freeform2D : AnimatorGraph::BlendKind::Linear1D;
     if (twoD) {
         s.xParameter = floatParameter(b, "x", c);
         s.yParameter = floatParameter(b, "y", c);
@@ -153,7 +153,7 @@ void readBlend(const JsonReader& b, AnimatorController::State& s, const Animator
     const auto motions = b.items("motions");
     if (motions.empty()) b.at("motions").fail("a blend needs at least one motion");
     for (const JsonReader& m : motions) {
-        AnimatorController::Motion motion;
+        AnimatorGraph::Motion motion;
         motion.clip = clipNamed(m, "clip", c);
         if (twoD) {
             motion.at = m.at("at").asVec2();
@@ -164,11 +164,11 @@ void readBlend(const JsonReader& b, AnimatorController::State& s, const Animator
     }
 }
 
-void readStates(const JsonReader& root, AnimatorController& c) {
+void readStates(const JsonReader& root, AnimatorGraph& c) {
     const auto states = root.items("states");
     if (states.empty()) root.at("states").fail("needs at least one state");
     for (const JsonReader& r : states) {
-        AnimatorController::State s;
+        AnimatorGraph::State s;
         s.name = nonEmptyText(r, "name");
         if (s.name == kAnyStateName) r.at("name").fail("\"any state\" is reserved for transitions");
         if (c.stateIndex(s.name) >= 0) r.at("name").fail("duplicate state \"" + s.name + "\"");
@@ -187,16 +187,16 @@ void readStates(const JsonReader& root, AnimatorController& c) {
     }
 }
 
-int stateNamed(const JsonReader& r, const std::string& key, const AnimatorController& c, bool allowAny) {
+int stateNamed(const JsonReader& r, const std::string& key, const AnimatorGraph& c, bool allowAny) {
     const std::string name = r.text(key);
-    if (allowAny && name == kAnyStateName) return AnimatorController::kAnyState;
+    if (allowAny && name == kAnyStateName) return AnimatorGraph::kAnyState;
     const int index = c.stateIndex(name);
     if (index < 0) r.at(key).fail("no state named \"" + name + "\"");
     return index;
 }
 
-AnimatorController::Condition readCondition(const JsonReader& r, const AnimatorController& c) {
-    AnimatorController::Condition cond;
+AnimatorGraph::Condition readCondition(const JsonReader& r, const AnimatorGraph& c) {
+    AnimatorGraph::Condition cond;
     const std::string name = r.text("parameter");
     cond.parameter = c.parameterIndex(name);
     if (cond.parameter < 0) r.at("parameter").fail("no parameter named \"" + name + "\"");
@@ -223,11 +223,11 @@ AnimatorController::Condition readCondition(const JsonReader& r, const AnimatorC
     return cond;
 }
 
-void readTransitions(const JsonReader& root, AnimatorController& c) {
+void readTransitions(const JsonReader& root, AnimatorGraph& c) {
     auto list = root.find("transitions");
     if (!list) return;
     for (const JsonReader& r : list->items()) {
-        AnimatorController::Transition t;
+        AnimatorGraph::Transition t;
         t.from = stateNamed(r, "from", c, true);
         t.to = stateNamed(r, "to", c, false);
         if (auto conds = r.find("conditions"))
@@ -239,9 +239,9 @@ void readTransitions(const JsonReader& root, AnimatorController& c) {
     }
 }
 
-std::shared_ptr<const AnimatorController> read(const JsonReader& root) {
+std::shared_ptr<const AnimatorGraph> read(const JsonReader& root) {
     if (!root.isObject()) root.fail("expected an object");
-    auto c = std::make_shared<AnimatorController>();
+    auto c = std::make_shared<AnimatorGraph>();
     readParameters(root, *c);
     readClips(root, *c);
     readStates(root, *c);
@@ -252,12 +252,11 @@ std::shared_ptr<const AnimatorController> read(const JsonReader& root) {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorControllerLoader::fromFile(const std::filesystem::path& file) {
+std::shared_ptr<const AnimatorGraph> AnimatorGraphLoader::fromFile(const std::filesystem::path& file) {
     return read(JsonReader(JsonReader::parseFile(file), file.string()));
 }
 
-std::shared_ptr<const AnimatorController> AnimatorControllerLoader::fromText(const std::string& text,
-                                                                             const std::string& name) {
+std::shared_ptr<const AnimatorGraph> AnimatorGraphLoader::fromText(const std::string& text, const std::string& name) {
     return read(JsonReader(JsonReader::parseText(text, name), name));
 }
 

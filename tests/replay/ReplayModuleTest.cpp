@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayModule.h"
 #include "engine/replay/ReplayTarget.h"
 #include "support/TestWorld.h"
 
-using engine::ReplayRecorder;
+using engine::ReplayModule;
 
 namespace {
 
@@ -16,7 +16,7 @@ struct Mover : engine::Component {
 class ReplayTest : public ::testing::Test {
   protected:
     testing_support::TestWorld world;
-    ReplayRecorder& recorder = world.runtime.addModule<ReplayRecorder>(world.runtime);
+    ReplayModule& recorder = world.runtime.addModule<ReplayModule>(world.runtime);
     engine::Entity& ball = world.create("ball");
     Mover& mover = ball.add<Mover>();
 

@@ -15,7 +15,7 @@ struct Particle {
     float life() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }  // 0 born … 1 dies
 };
 
-// A particle emitter (pickup sparkles, goal fireworks). It emits bursts and a steady rate from
+// A particle emitter (sparkles, fireworks). It emits bursts and a steady rate from
 // its entity's position into a cone about its up axis; particles fly under gravity, change
 // colour and size over their life and are drawn as camera-facing round sprites. The particle
 // module steps it with the scaled frame time, so effects run the same with or without a view.

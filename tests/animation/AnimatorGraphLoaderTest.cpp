@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/AnimatorGraphLoader.h"
 
 namespace {
 
-using engine::AnimatorControllerLoader;
+using engine::AnimatorGraphLoader;
 
-TEST(AnimatorControllerLoader, ReadsStatesClipsEventsAndTransitions) {
-    const auto c = AnimatorControllerLoader::fromText(R"({
+TEST(AnimatorGraphLoader, ReadsStatesClipsEventsAndTransitions) {
+    const auto c = AnimatorGraphLoader::fromText(R"({
       "parameters": [{"name": "kick", "type": "bool"}, {"name": "turn", "type": "int", "default": 1}],
       "clips": [{"name": "idle", "length": 2, "loop": true},
                 {"name": "shot", "length": 0.8, "events": [{"time": 0.6, "operation": "B"}, {"time": 0.2, "operation": "A", "int": 4}]}],
@@ -16,7 +16,7 @@ TEST(AnimatorControllerLoader, ReadsStatesClipsEventsAndTransitions) {
       "transitions": [{"from": "Idle", "to": "Shot", "duration": 0.1, "conditions": [{"parameter": "kick", "is": "true"}]},
                       {"from": "any state", "to": "Idle", "conditions": [{"parameter": "turn", "is": "equals", "value": 0}]}]
     })",
-                                                      "player.json");
+                                                 "player.json");
     ASSERT_EQ(c->states().size(), 2u);
     EXPECT_EQ(c->defaultState(), 1);
     EXPECT_TRUE(c->states()[0].loop);  // from the clip
@@ -31,7 +31,7 @@ TEST(AnimatorControllerLoader, ReadsStatesClipsEventsAndTransitions) {
     EXPECT_EQ(c->transitionsFrom(1).size(), 1u);
 }
 
-TEST(AnimatorControllerLoader, ErrorsNameTheFileTheFieldAndTheReason) {
+TEST(AnimatorGraphLoader, ErrorsNameTheFileTheFieldAndTheReason) {
     const std::string clips = R"("clips": [{"name": "c", "length": 1}])";
     const std::string states = R"("states": [{"name": "S", "clip": "c"}])";
     struct Case {
@@ -69,7 +69,7 @@ TEST(AnimatorControllerLoader, ErrorsNameTheFileTheFieldAndTheReason) {
     };
     for (const Case& c : cases) {
         try {
-            AnimatorControllerLoader::fromText(c.json, "bad.json");
+            AnimatorGraphLoader::fromText(c.json, "bad.json");
             ADD_FAILURE() << "accepted: " << c.json;
         } catch (const engine::AssetError& e) {
             EXPECT_EQ(e.file(), "bad.json");

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/particle/ParticleSystem.h"
 
 #include <algorithm>
 #include <glm/gtc/constants.hpp>

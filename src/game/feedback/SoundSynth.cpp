@@ -1,4 +1,4 @@
-#include "engine/audio/SoundSynth.h"
+#include "game/feedback/SoundSynth.h"
 
 #include <cmath>
 #include <functional>
@@ -8,49 +8,18 @@
 #include "engine/audio/synth/Biquad.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Shaping.h"
+#include "engine/audio/synth/Thump.h"
 #include "engine/platform/Log.h"
 
-namespace engine {
+namespace velmora {
 
-using namespace synth;
+using namespace engine::synth;
 
 namespace {
 
 constexpr float kRate = static_cast<float>(SoundSynth::kSampleRate);
 
 std::size_t frames(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
-
-// A contact with the ball: a sine whose pitch falls fast (the body of the hit) over a burst of
-// low-passed noise (the scuff) and an optional very short bright tick (leather on leather).
-struct Thump {
-    float seconds;
-    float baseHz, sweepHz, sweepTau;  // pitch = base + sweep·e^(−t/τ)
-    float bodyTau, attack;
-    float scuffHz, scuffTau, scuffLevel;
-    float tickLevel, tickTau;
-    float drive;  // soft saturation: more is punchier
-    float peak;
-};
-
-std::vector<float> thump(const Thump& p, std::uint64_t seed) {
-    Noise noise(seed);
-    auto scuffFilter = Biquad::lowpass(kRate, p.scuffHz);
-    auto tickFilter = Biquad::bandpass(kRate, 3200.0f, 0.9f);
-    std::vector<float> s(frames(p.seconds));
-    float phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        phase += (p.baseHz + p.sweepHz * decay(t, p.sweepTau)) / kRate;
-        const float body = std::sin(kTwoPi * phase) * decay(t, p.bodyTau) * rise(t, 0, p.attack);
-        const float n = noise.next();
-        const float scuff = scuffFilter.process(n) * decay(t, p.scuffTau) * p.scuffLevel;
-        const float tick = tickFilter.process(n) * decay(t, p.tickTau) * p.tickLevel;
-        s[i] = std::tanh(p.drive * (body + scuff + tick));
-    }
-    normalise(s, p.peak);
-    fadeTail(s, kRate, 0.01f);
-    return s;
-}
 
 }  // namespace
 
@@ -66,7 +35,7 @@ std::uint64_t SoundSynth::seedFor(std::string_view name) const {
     return h ^ (seed_ * 0x9E3779B97F4A7C15ULL);
 }
 
-std::shared_ptr<const AudioClip> SoundSynth::make(std::string_view name) const {
+std::shared_ptr<const engine::AudioClip> SoundSynth::make(std::string_view name) const {
     static const std::map<std::string_view, Samples (SoundSynth::*)() const> makers{
         {"kick", &SoundSynth::kick},       {"reception", &SoundSynth::reception}, {"groundHit", &SoundSynth::groundHit},
         {"coin", &SoundSynth::coin},       {"goal", &SoundSynth::goal},           {"fail", &SoundSynth::fail},
@@ -74,10 +43,10 @@ std::shared_ptr<const AudioClip> SoundSynth::make(std::string_view name) const {
         {"whistle", &SoundSynth::whistle}, {"ambience", &SoundSynth::ambience}};
     auto it = makers.find(name);
     if (it == makers.end()) {
-        Log::warning("SoundSynth: unknown sound '" + std::string(name) + "'");
+        engine::Log::warning("SoundSynth: unknown sound '" + std::string(name) + "'");
         return nullptr;
     }
-    return std::make_shared<const AudioClip>(std::string(name), std::invoke(it->second, this), kSampleRate);
+    return std::make_shared<const engine::AudioClip>(std::string(name), std::invoke(it->second, this), kSampleRate);
 }
 
 SoundSynth::Samples SoundSynth::kick() const {
@@ -94,7 +63,7 @@ SoundSynth::Samples SoundSynth::kick() const {
                   .tickTau = 0.004f,
                   .drive = 1.8f,
                   .peak = 0.9f},
-                 seedFor("kick"));
+                 kRate, seedFor("kick"));
 }
 
 SoundSynth::Samples SoundSynth::reception() const {
@@ -111,7 +80,7 @@ SoundSynth::Samples SoundSynth::reception() const {
                   .tickTau = 0.003f,
                   .drive = 1.0f,
                   .peak = 0.6f},
-                 seedFor("reception"));
+                 kRate, seedFor("reception"));
 }
 
 SoundSynth::Samples SoundSynth::groundHit() const {
@@ -128,7 +97,7 @@ SoundSynth::Samples SoundSynth::groundHit() const {
                   .tickTau = 0.01f,
                   .drive = 1.3f,
                   .peak = 0.8f},
-                 seedFor("groundHit"));
+                 kRate, seedFor("groundHit"));
 }
 
 SoundSynth::Samples SoundSynth::click() const {
@@ -164,4 +133,4 @@ SoundSynth::Samples SoundSynth::whistle() const {
     return s;
 }
 
-}  // namespace engine
+}  // namespace velmora

@@ -24,9 +24,9 @@ class Runtime;
 // (or the end of a playback that does not loop) puts every object back as it was when playback
 // began. Objects destroyed meanwhile are skipped quietly. Unloading a scene ends recording and
 // playback and drops the store, whose objects were that scene's.
-class ReplayRecorder : public Module {
+class ReplayModule : public Module {
   public:
-    explicit ReplayRecorder(Runtime& runtime) : runtime_(runtime) {}
+    explicit ReplayModule(Runtime& runtime) : runtime_(runtime) {}
 
     double snapshotRate = 30.0;
 

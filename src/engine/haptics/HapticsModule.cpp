@@ -1,4 +1,4 @@
-#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HapticsModule.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Haptics::Haptics() {
+HapticsModule::HapticsModule() {
     // Impacts are single pulses graded by strength and length; the notifications are short
     // rhythms a player can tell apart without looking.
     const HapticPreset defaults[] = {
@@ -27,9 +27,9 @@ Haptics::Haptics() {
     for (const auto& p : defaults) definePreset(p);
 }
 
-Haptics::~Haptics() { closeDevice(); }
+HapticsModule::~HapticsModule() { closeDevice(); }
 
-void Haptics::setEnabled(bool on) {
+void HapticsModule::setEnabled(bool on) {
     enabled_ = on;
     if (!on) {
         pending_.clear();
@@ -37,17 +37,17 @@ void Haptics::setEnabled(bool on) {
     }
 }
 
-const HapticPreset* Haptics::preset(std::string_view name) const {
+const HapticPreset* HapticsModule::preset(std::string_view name) const {
     auto it = presets_.find(name);
     return it == presets_.end() ? nullptr : &it->second;
 }
 
-void Haptics::definePreset(HapticPreset preset) {
+void HapticsModule::definePreset(HapticPreset preset) {
     std::string name = preset.name;
     presets_[name] = std::move(preset);
 }
 
-bool Haptics::play(std::string_view name) {
+bool HapticsModule::play(std::string_view name) {
     if (!enabled_) return false;
     const HapticPreset* p = preset(name);
     if (!p) {
@@ -69,20 +69,20 @@ bool Haptics::play(std::string_view name) {
     return true;
 }
 
-void Haptics::onFrame(Runtime& runtime, double) {
+void HapticsModule::onFrame(Runtime& runtime, double) {
     clock_ += runtime.time().realDelta;
     auto due = std::stable_partition(pending_.begin(), pending_.end(), [this](const Due& d) { return d.at > clock_; });
     for (auto it = due; it != pending_.end(); ++it) rumble(it->pulse);
     pending_.erase(due, pending_.end());
 }
 
-void Haptics::rumble(const HapticPreset::Pulse& pulse) {
+void HapticsModule::rumble(const HapticPreset::Pulse& pulse) {
     if (!device_) return;
     const auto ms = static_cast<Uint32>(std::lround(pulse.duration * 1000.0f));
     SDL_HapticRumblePlay(device_, std::clamp(pulse.strength, 0.0f, 1.0f), ms);
 }
 
-bool Haptics::openDevice() {
+bool HapticsModule::openDevice() {
     if (device_) return true;
     if (!SDL_WasInit(SDL_INIT_HAPTIC) || SDL_NumHaptics() <= 0) return false;
     SDL_Haptic* h = SDL_HapticOpen(0);
@@ -95,7 +95,7 @@ bool Haptics::openDevice() {
     return true;
 }
 
-void Haptics::closeDevice() {
+void HapticsModule::closeDevice() {
     if (!device_) return;
     SDL_HapticRumbleStop(device_);
     SDL_HapticClose(device_);

@@ -16,10 +16,10 @@ namespace engine {
 // windowed app once it has started the haptic subsystem) the pulses go to it; without one each
 // play writes the log line "Haptic: <preset>". Playing never blocks: later pulses of a pattern
 // are sent from the frame loop.
-class Haptics : public Module {
+class HapticsModule : public Module {
   public:
-    Haptics();
-    ~Haptics() override;
+    HapticsModule();
+    ~HapticsModule() override;
 
     // The global switch: while off nothing plays.
     bool enabled() const { return enabled_; }

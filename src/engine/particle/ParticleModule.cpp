@@ -1,7 +1,7 @@
-#include "engine/render/ParticleModule.h"
+#include "engine/particle/ParticleModule.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particle/ParticleSystem.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayModule.h"
 
 #include <algorithm>
 #include <numeric>
@@ -19,14 +19,14 @@ int depthOf(const Entity* e) {
 
 }  // namespace
 
-void ReplayRecorder::beginRecording() {
+void ReplayModule::beginRecording() {
     std::vector<Handle<Entity>> targets;
     for (const auto& e : runtime_.entities())
         if (!e->destroyRequested() && e->get<ReplayTarget>()) targets.emplace_back(e.get());
     beginRecording(std::move(targets));
 }
 
-void ReplayRecorder::beginRecording(std::vector<Handle<Entity>> targets) {
+void ReplayModule::beginRecording(std::vector<Handle<Entity>> targets) {
     if (playing_) stopPlayback();
     store_.setTargets(std::move(targets));
     recording_ = Recording::Live;
@@ -35,35 +35,35 @@ void ReplayRecorder::beginRecording(std::vector<Handle<Entity>> targets) {
     snapshot();
 }
 
-void ReplayRecorder::pauseRecording() {
+void ReplayModule::pauseRecording() {
     if (recording_ != Recording::Live) return;
     snapshot();  // the pose at the moment of the pause ends this stretch
     recording_ = Recording::Paused;
 }
 
-void ReplayRecorder::resumeRecording() {
+void ReplayModule::resumeRecording() {
     if (recording_ != Recording::Paused) return;
     recording_ = Recording::Live;
     startedFrame_ = runtime_.time().frame;
     snapshot();
 }
 
-void ReplayRecorder::disposeRecording() {
+void ReplayModule::disposeRecording() {
     if (hasRecording()) recording_ = Recording::Disposed;
 }
 
-void ReplayRecorder::disposeStore() {
+void ReplayModule::disposeStore() {
     if (playing_) stopPlayback();
     disposeRecording();
     store_.clear();
 }
 
-void ReplayRecorder::snapshot() {
+void ReplayModule::snapshot() {
     store_.record(recordTime_);
     lastSnapshot_ = recordTime_;
 }
 
-void ReplayRecorder::onLateFrame(Runtime& runtime, double dt) {
+void ReplayModule::onLateFrame(Runtime& runtime, double dt) {
     if (recording_ != Recording::Live) return;
     // A recording begun or resumed during this frame starts from the state it found, not from
     // the frame's start.
@@ -73,7 +73,7 @@ void ReplayRecorder::onLateFrame(Runtime& runtime, double dt) {
     if (recordTime_ - lastSnapshot_ + 1e-9 >= interval) snapshot();
 }
 
-bool ReplayRecorder::startPlayback(bool looping, double timeScale) {
+bool ReplayModule::startPlayback(bool looping, double timeScale) {
     if (store_.empty()) {
         Log::warning("Replay: nothing recorded to play back");
         return false;
@@ -99,7 +99,7 @@ bool ReplayRecorder::startPlayback(bool looping, double timeScale) {
     return true;
 }
 
-void ReplayRecorder::stopPlayback() {
+void ReplayModule::stopPlayback() {
     if (!playing_) return;
     playing_ = false;
     const auto& targets = store_.targets();
@@ -107,13 +107,13 @@ void ReplayRecorder::stopPlayback() {
         if (Entity* e = targets[i].get()) ReplayStore::apply(*e, live_[i]);
 }
 
-void ReplayRecorder::applyPlayback() {
+void ReplayModule::applyPlayback() {
     const auto& targets = store_.targets();
     for (std::size_t i : applyOrder_)
         if (Entity* e = targets[i].get()) ReplayStore::apply(*e, store_.sample(playTime_, i));
 }
 
-void ReplayRecorder::onFrame(Runtime&, double dt) {
+void ReplayModule::onFrame(Runtime&, double dt) {
     if (!playing_) return;
     playTime_ += dt * playbackTimeScale;
     const double duration = store_.duration();
@@ -135,7 +135,7 @@ void ReplayRecorder::onFrame(Runtime&, double dt) {
     for (int i = 0; i < loops && playing_; ++i) looped.raise();
 }
 
-void ReplayRecorder::onSceneUnloaded(Runtime&) {
+void ReplayModule::onSceneUnloaded(Runtime&) {
     if (playing_) stopPlayback();
     disposeRecording();
     store_.clear();

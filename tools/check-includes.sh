@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Fails when an include under src/ points the wrong way, listing file:line and the include.
+#
+# Layers, lowest first; a layer includes only itself and the layers before it:
+#     engine <- store <- sdk <- services <- game <- scenes <- app
+# tests/, bench/ and tools/ may include anything and are not checked.
+#
+# Inside the engine every folder has a level (ENGINE_LEVELS, lowest first). A folder includes
+# itself and folders of lower levels only, so folders of one level stay independent of each
+# other and no cycle can form. src/engine/EngineModules.* sits above every folder. A new engine
+# folder must be given a level here before it may be included or include anything.
+#
+# Usage: tools/check-includes.sh [repository root]   (default: the root this script lives in)
+set -euo pipefail
+
+root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+cd "$root"
+
+LAYERS="engine store sdk services game scenes app"
+
+# One level a line, lowest first.
+ENGINE_LEVELS="
+data math
+platform
+core
+animation audio haptics navigation particle physics replay
+render
+cameras cloth ui
+tween
+"
+
+grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' src | sort -t: -k1,1 -k2,2n |
+    awk -v layers="$LAYERS" -v levels="$ENGINE_LEVELS" '
+    BEGIN {
+        n = split(layers, l, " ")
+        for (i = 1; i <= n; ++i) layerRank[l[i]] = i
+        m = split(levels, lines, "\n")
+        level = 0
+        for (i = 1; i <= m; ++i) {
+            k = split(lines[i], names, " ")
+            if (k == 0) continue
+            ++level
+            for (j = 1; j <= k; ++j) engineLevel[names[j]] = level
+        }
+        topLevel = level + 1  # src/engine/EngineModules.*
+        bad = 0
+    }
+    function report(where, what, why) {
+        printf "%s: %s  (%s)\n", where, what, why
+        ++bad
+    }
+    # The engine folder of a path below engine/ ("" for a file directly in it).
+    function engineFolder(path,    parts, count) {
+        count = split(path, parts, "/")
+        return count > 2 ? parts[2] : ""
+    }
+    {
+        # grep gives file:line:text
+        file = $0; sub(/:.*/, "", file)
+        rest = substr($0, length(file) + 2)
+        line = rest; sub(/:.*/, "", line)
+        text = substr(rest, length(line) + 2)
+        target = text
+        sub(/^[^"<]*["<]/, "", target)
+        sub(/[">].*$/, "", target)
+        where = file ":" line
+        include = "#include \"" target "\""
+
+        rel = substr(file, 5)  # without "src/"
+        fromLayer = rel; sub(/\/.*/, "", fromLayer)
+        toLayer = target; sub(/\/.*/, "", toLayer)
+        if (!(fromLayer in layerRank)) next
+        if (!(toLayer in layerRank) || index(target, "/") == 0) next  # system and library headers
+        if (layerRank[toLayer] > layerRank[fromLayer]) {
+            report(where, include, fromLayer " may not include " toLayer)
+            next
+        }
+        if (fromLayer != "engine" || toLayer != "engine") next
+
+        from = engineFolder(rel)
+        to = engineFolder(target)
+        if (from != "" && !(from in engineLevel)) {
+            report(where, include, "engine/" from " has no level in tools/check-includes.sh")
+            next
+        }
+        if (to != "" && !(to in engineLevel)) {
+            report(where, include, "engine/" to " has no level in tools/check-includes.sh")
+            next
+        }
+        if (from == to) next
+        fromLevel = from == "" ? topLevel : engineLevel[from]
+        toLevel = to == "" ? topLevel : engineLevel[to]
+        if (toLevel >= fromLevel) {
+            fromName = from == "" ? "the engine root" : "engine/" from
+            toName = to == "" ? "the engine root" : "engine/" to
+            report(where, include, fromName " may not include " toName)
+        }
+    }
+    END {
+        if (bad > 0) {
+            printf "%d include(s) point the wrong way\n", bad > "/dev/stderr"
+            exit 1
+        }
+    }'
