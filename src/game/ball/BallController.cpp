@@ -226,4 +226,8 @@ void BallController::onFixedStep() {
     rb->addForce(step.force, engine::ForceMode::Force);
 }
 
+std::vector<engine::RequiredReference> BallController::requiredReferences() const {
+    return {{"rb", rb}, {"capsule", capsule}};
+}
+
 }  // namespace velmora

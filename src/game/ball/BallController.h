@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include <cstdint>
 #include <glm/glm.hpp>
+#include "engine/core/RequiredReference.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -52,6 +55,8 @@ class BallController : public engine::Component {
     void CollectKey();
     bool IsPlayerTookPosition() const;
     float GetVelocity() const;
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onEnable() override;
     void onStart() override;

@@ -62,4 +62,6 @@ void LineRendererScript::Evaluate() {
     OnLineDrawn.raise(hit->point, curve, length);
 }
 
+std::vector<engine::RequiredReference> LineRendererScript::requiredReferences() const { return {{"line", line}}; }
+
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
+#include "engine/core/RequiredReference.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,6 +24,8 @@ class LineRendererScript : public engine::Component {
     engine::Handle<engine::Camera> mainCamera;
     bool onMouseHold = false;
     float lineThreshold = 5.0f;
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onStart() override;
     void onEnable() override;

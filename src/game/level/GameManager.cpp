@@ -139,4 +139,6 @@ const engine::OpTable* GameManager::operations() const {
     return &table;
 }
 
+std::vector<engine::RequiredReference> GameManager::requiredReferences() const { return {{"fadeImage", fadeImage}}; }
+
 }  // namespace velmora

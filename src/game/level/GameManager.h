@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/RequiredReference.h"
 #include "engine/ui/Image.h"
 #include "game/level/GameState.h"
 #include "game/level/UiElements.h"
@@ -25,6 +28,8 @@ class GameManager : public engine::Component {
     void ImplementNextState();
     void EnableChestMenu();
     void fadeOut();
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onWake() override;
     void onEnable() override;

@@ -51,4 +51,8 @@ void LevelSpowner::onStart() {
     if (GameConstants::getLevelNumber() <= 2 && tutrial) tutrial->setActive(true);
 }
 
+std::vector<engine::RequiredReference> LevelSpowner::requiredReferences() const {
+    return {{"enviromentsData", enviromentsData}, {"levels", levels}};
+}
+
 }  // namespace velmora

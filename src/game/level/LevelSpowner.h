@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include <memory>
+#include "engine/core/RequiredReference.h"
 
 #include "engine/core/Component.h"
 #include "game/level/Enviroments.h"
@@ -22,6 +25,8 @@ class LevelSpowner : public engine::Component {
         int storedLevel = 0;
     };
     static Choice chooseLayout(int storedLevel, int layoutCount);
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onStart() override;
 

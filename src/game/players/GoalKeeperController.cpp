@@ -266,4 +266,12 @@ const engine::OpTable* GoalKeeperController::operations() const {
     return &table;
 }
 
+std::vector<engine::RequiredReference> GoalKeeperController::requiredReferences() const {
+    return {{"agent", agent},
+            {"ballTransform", ballTransform},
+            {"anim", anim},
+            {"handTrans", handTrans},
+            {"goalTrans", goalTrans}};
+}
+
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
+#include "engine/core/RequiredReference.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -51,6 +54,8 @@ class GoalKeeperController : public engine::Component {
     void OnLeftDiveEnd();
     void OnDownCatchDone();
     void OnMidCatchDone();
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onStart() override;
     void onEnable() override;

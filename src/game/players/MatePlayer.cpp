@@ -446,4 +446,13 @@ void MatePlayer::setDesToCele() {
     if (animController) animController->CeleBrate();
 }
 
+std::vector<engine::RequiredReference> MatePlayer::requiredReferences() const {
+    auto refs = PlayerController::requiredReferences();
+    refs.insert(refs.end(), {{"ballPositionleg", ballPositionleg},
+                             {"ballPositionhead", ballPositionhead},
+                             {"mycollider", mycollider},
+                             {"AimCanvas", AimCanvas}});
+    return refs;
+}
+
 }  // namespace velmora

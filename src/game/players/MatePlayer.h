@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
+#include "engine/core/RequiredReference.h"
 
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
@@ -59,6 +62,8 @@ class MatePlayer : public PlayerController {
     void RuningWithBallForce(int dir) override;
     void OnExitWaving() override;
     void ForceTurn() override;
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onStart() override;
     void onFrame() override;

@@ -202,4 +202,11 @@ const engine::OpTable* PlayerController::operations() const {
     return &table;
 }
 
+std::vector<engine::RequiredReference> PlayerController::requiredReferences() const {
+    return {{"animController", animController},
+            {"navMeshAgent", navMeshAgent},
+            {"ballController", ballController},
+            {"goaltrans", goaltrans}};
+}
+
 }  // namespace velmora

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <utility>
+#include "engine/core/RequiredReference.h"
 
 #include "engine/core/Component.h"
 #include "engine/navigation/NavAgent.h"
@@ -70,6 +73,8 @@ class PlayerController : public engine::Component {
 
     // A lofted ball landing nearby sets a frozen player moving and chasing again.
     void WakeForLandingBall();
+
+    std::vector<engine::RequiredReference> requiredReferences() const override;
 
     void onEnable() override;
     const engine::OpTable* operations() const override;
