@@ -7,8 +7,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/ball/BallController.h"
 #include "game/feedback/SoundBank.h"
+#include "scenes/level/GoalNetFactory.h"
 #include "scenes/level/LevelContext.h"
-#include "scenes/level/PickupFactory.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "scenes/level/GoalNetFactory.h"
+
 #include <memory>
 
 #include "engine/cloth/Cloth.h"
@@ -5,7 +7,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/level/NetScript.h"
-#include "scenes/level/PickupFactory.h"
 #include "scenes/level/PitchGeometry.h"
 
 namespace velmora {

@@ -13,6 +13,7 @@
 #include "game/level/LevelDetails.h"
 #include "game/players/PlayerController.h"
 #include "game/players/PlayerManager.h"
+#include "scenes/level/GoalNetFactory.h"
 #include "scenes/level/MateFactory.h"
 #include "scenes/level/OpponentFactory.h"
 #include "scenes/level/PickupFactory.h"

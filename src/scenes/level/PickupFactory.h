@@ -5,9 +5,8 @@
 
 namespace velmora {
 
-// The level's coins, placed keys, key spawner and goal net, under the level root.
+// The level's coins, placed keys and key spawner, under the level root.
 void buildPickups(engine::Runtime& runtime, engine::Entity& levelRoot, const LevelLayout& layout,
                   const LevelContext& context);
-void buildGoalNet(engine::Runtime& runtime, engine::Entity& levelRoot, const LevelContext& context);
 
 }  // namespace velmora
