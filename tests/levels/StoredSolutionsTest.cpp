@@ -8,7 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/data/GameAssets.h"
-#include "scenes/StoredSolutions.h"
+#include "levelrun/StoredSolutions.h"
 
 using namespace velmora;
 

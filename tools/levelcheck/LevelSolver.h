@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "scenes/LevelRun.h"
+#include "levelrun/LevelRun.h"
 
 namespace velmora::levelcheck {
 

@@ -16,7 +16,7 @@
 #include "game/data/GameAssets.h"
 #include "levelcheck/LevelSolver.h"
 #include "scenes/GameData.h"
-#include "scenes/StoredSolutions.h"
+#include "levelrun/StoredSolutions.h"
 
 using namespace velmora;
 

@@ -1,4 +1,4 @@
-#include "scenes/LevelRun.h"
+#include "levelrun/LevelRun.h"
 
 #include <cstdio>
 

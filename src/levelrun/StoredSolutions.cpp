@@ -1,9 +1,9 @@
-#include "scenes/StoredSolutions.h"
+#include "levelrun/StoredSolutions.h"
 
 #include <cstdio>
 
 #include "game/data/GameAssets.h"
-#include "scenes/LevelRun.h"
+#include "levelrun/LevelRun.h"
 
 namespace velmora {
 
