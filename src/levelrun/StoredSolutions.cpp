@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "game/data/GameAssets.h"
-#include "levelrun/LevelRun.h"
 
 namespace velmora {
 
@@ -13,13 +12,25 @@ std::filesystem::path StoredSolutions::fileFor(int level) {
     return GameAssets::defaultFolder() / "solutions" / name;
 }
 
-bool StoredSolutions::wins(int level) {
-    const auto swipes = LevelRun::fromFile(fileFor(level).string());
-    LevelRun run(level);
-    run.setSwipes(swipes);
-    const double last = swipes.empty() ? 0.0 : swipes.back().t;
+bool StoredSolutions::wins(int level, LevelStart start, int shiftFrames) {
+    return wins(level, LevelRun::fromFile(fileFor(level).string()), start, shiftFrames);
+}
+
+bool StoredSolutions::wins(int level, const std::vector<PlannedSwipe>& swipes, LevelStart start, int shiftFrames) {
+    std::vector<PlannedSwipe> shifted = swipes;
+    for (PlannedSwipe& s : shifted) s.t += shiftFrames * LevelRun::kFrame;
+    LevelRun run(level, 1, start);
+    run.setSwipes(shifted);
+    const double last = shifted.empty() ? 0.0 : shifted.back().t;
     run.runToOutcome(last + kReplaySeconds);
     return run.passed();
+}
+
+std::vector<int> StoredSolutions::losingShifts(int level, const std::vector<PlannedSwipe>& swipes) {
+    std::vector<int> out;
+    for (int shift = kEarliestShift; shift <= kLatestShift; ++shift)
+        if (!wins(level, swipes, LevelStart::Menu, shift)) out.push_back(shift);
+    return out;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include "game/ball/KickRules.h"
 #include "game/players/PlayerController.h"
+#include "levelrun/StoredSolutions.h"
 #include "scenes/level/PitchGeometry.h"
 
 namespace velmora::levelcheck {
@@ -177,6 +178,16 @@ LevelSolver::Outcome LevelSolver::play(const std::vector<PlannedSwipe>& swipes, 
     return Outcome::Nothing;
 }
 
+bool LevelSolver::robust(const std::vector<PlannedSwipe>& swipes) {
+    for (int shift = StoredSolutions::kEarliestShift; shift <= StoredSolutions::kLatestShift; ++shift) {
+        if (shift == 0) continue;  // just won
+        ++stats_.runs;
+        if (!StoredSolutions::wins(level_, swipes, LevelStart::Menu, shift)) return false;
+    }
+    ++stats_.runs;
+    return StoredSolutions::wins(level_, swipes, LevelStart::Plain);
+}
+
 std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
     std::vector<Node> frontier{Node{}};
     for (int kick = 0; kick < maxKicks_ && !frontier.empty() && stats_.runs < kRunBudget; ++kick) {
@@ -197,7 +208,11 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
                 Node reached;
                 const Outcome o = play(swipes, at, reached);
                 ++outcomes[static_cast<int>(o)];
-                if (o == Outcome::Passed) return swipes;
+                if (o == Outcome::Passed) {
+                    if (robust(swipes)) return swipes;
+                    ++stats_.fragileWins;
+                    continue;
+                }
                 if (o != Outcome::NewKicker || kick + 1 >= maxKicks_) continue;
                 // A kick that ends back with its own kicker chains nothing: it is a rebound, or the
                 // kicker meeting his own ball, and no player would count it as a pass.

@@ -11,11 +11,14 @@ namespace velmora::levelcheck {
 // Searches swipes that win a level: from the start, try shots at the goal and passes to mates;
 // a pass that ends with a new kicker in position is explored further, up to `maxKicks` kicks.
 // The search is a beam: after each kick only the most promising new kickers (nearest the goal,
-// a few ways of reaching each) are kept, so a level's search stays within minutes.
+// a few ways of reaching each) are kept, so a level's search stays within minutes. Only a win
+// that also holds with the whole input moved a few frames either way is taken (see
+// StoredSolutions).
 class LevelSolver {
   public:
     struct Stats {
         int runs = 0;
+        int fragileWins = 0;  // wins thrown away because a shifted or plainly started replay lost
     };
 
     // firstKicker: the carrier's player name as the trace writes it.
@@ -42,6 +45,9 @@ class LevelSolver {
     // Plays `play` until it scores, fails or hands the ball to a new kicker in position.
     enum class Outcome { Passed, Failed, NewKicker, Nothing };
     Outcome play(const std::vector<PlannedSwipe>& play, double from, Node& reached);
+    // Whether a win holds with the whole input moved by every shift the stored inputs must bear,
+    // and from a plain start.
+    bool robust(const std::vector<PlannedSwipe>& swipes);
 
     int level_;
     int maxKicks_;
