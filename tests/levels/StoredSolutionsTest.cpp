@@ -40,18 +40,38 @@ std::string caseName(int level) {
     return name;
 }
 
-class StoredSolutionTest : public testing::TestWithParam<int> {};
+class StoredSolutionTest : public testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        const int level = GetParam();
+        const auto levels = shippedLevels();
+        ASSERT_LT(level, static_cast<int>(levels.size())) << "there is no level " << level + 1;
+        label = "level " + std::to_string(level + 1) + " \"" + levels[static_cast<std::size_t>(level)].name + "\"";
+        ASSERT_TRUE(std::filesystem::exists(StoredSolutions::fileFor(level)))
+            << label << " has no stored winning input: " << StoredSolutions::fileFor(level);
+    }
+    std::string label;  // "level 7 \"Marked Pass\""
+    engine::LogCapture quiet;
+};
 
 TEST_P(StoredSolutionTest, StoredInputWins) {
-    const int level = GetParam();
-    const auto levels = shippedLevels();
-    ASSERT_LT(level, static_cast<int>(levels.size())) << "there is no level " << level + 1;
-    const std::string label =
-        "level " + std::to_string(level + 1) + " \"" + levels[static_cast<std::size_t>(level)].name + "\"";
-    ASSERT_TRUE(std::filesystem::exists(StoredSolutions::fileFor(level)))
-        << label << " has no stored winning input: " << StoredSolutions::fileFor(level);
-    engine::LogCapture quiet;
-    EXPECT_TRUE(StoredSolutions::wins(level)) << label << ": the stored input no longer wins";
+    EXPECT_TRUE(StoredSolutions::wins(GetParam())) << label << ": the stored input no longer wins";
+}
+
+// Started as the game starts, through the consent and plugin scenes, with the input as much
+// later as the start-up takes: the level must play exactly as when started from the menu.
+TEST_P(StoredSolutionTest, StoredInputWinsFromAPlainStart) {
+    EXPECT_TRUE(StoredSolutions::wins(GetParam(), LevelStart::Plain))
+        << label << ": the stored input wins only when the game scene is loaded first";
+}
+
+// A player repeating a winning swipe a frame or two off must still win.
+TEST_P(StoredSolutionTest, StoredInputWinsAFewFramesEarlierOrLater) {
+    for (int shift = StoredSolutions::kEarliestShift; shift <= StoredSolutions::kLatestShift; ++shift) {
+        if (shift == 0) continue;  // the plain replay
+        EXPECT_TRUE(StoredSolutions::wins(GetParam(), LevelStart::Menu, shift))
+            << label << ": the stored input loses moved by " << shift << " frame(s)";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, StoredSolutionTest, testing::Range(0, kLevelCount),

@@ -21,9 +21,10 @@ class LevelSolver {
         int fragileWins = 0;  // wins thrown away because a shifted or plainly started replay lost
     };
 
-    // firstKicker: the carrier's player name as the trace writes it.
-    LevelSolver(int level, int maxKicks, std::string firstKicker)
-        : level_(level), maxKicks_(maxKicks), firstKicker_(std::move(firstKicker)) {}
+    // firstKicker: the carrier's player name as the trace writes it; width: how many times wider
+    // and longer than the usual beam to search.
+    LevelSolver(int level, int maxKicks, std::string firstKicker, int width = 1)
+        : level_(level), maxKicks_(maxKicks), width_(width), firstKicker_(std::move(firstKicker)) {}
     std::optional<std::vector<PlannedSwipe>> solve();
     const Stats& stats() const { return stats_; }
 
@@ -51,6 +52,7 @@ class LevelSolver {
 
     int level_;
     int maxKicks_;
+    int width_;
     std::string firstKicker_;
     Stats stats_;
 };

@@ -7,10 +7,12 @@
 // and the 60 Hz frames can line up at a swipe), and when the game is started plainly, through
 // the consent and plugin scenes, instead of straight into the game scene.
 //
-//   velmora_levelcheck [--level N] [--keep | --check]
+//   velmora_levelcheck [--level N] [--keep | --check] [--wide W]
 //       --level N   only level N (0-based); run several at once, one level each, to use the cores
 //       --keep      skip levels whose stored input is still a robust win
 //       --check     search nothing: report for each stored input the shifts and starts it loses at
+//       --wide W    search a beam W times as wide and as long (default 1)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     int only = -1;
     bool keep = false;
     bool check = false;
+    int width = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc)
             only = std::atoi(argv[++i]);
@@ -55,8 +58,10 @@ int main(int argc, char** argv) {
             keep = true;
         else if (!std::strcmp(argv[i], "--check"))
             check = true;
+        else if (!std::strcmp(argv[i], "--wide") && i + 1 < argc)
+            width = std::max(1, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: velmora_levelcheck [--level N] [--keep | --check]\n");
+            std::fprintf(stderr, "usage: velmora_levelcheck [--level N] [--keep | --check] [--wide W]\n");
             return 2;
         }
     }
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
             }
             const int kicks = 1 + static_cast<int>(data.levels[static_cast<std::size_t>(level)].mates.size());
             const int carrier = data.levels[static_cast<std::size_t>(level)].carrier;
-            levelcheck::LevelSolver solver(level, std::min(kicks, 5), "Mate" + std::to_string(carrier));
+            levelcheck::LevelSolver solver(level, std::min(kicks, 5), "Mate" + std::to_string(carrier), width);
             const auto solution = solver.solve();
             if (!solution) {
                 std::printf("%2d %-28s NOT WINNABLE robustly (searched %d runs, %d fragile wins, in %.1f s)\n",
