@@ -31,13 +31,13 @@ LevelRun::LevelRun(int level, std::uint64_t seed, LevelStart start) : runtime_(s
     // Either way the first frame ends with a scene load, as the game's own first frame does.
     runtime_->loadScene(start == LevelStart::Menu ? runtime_->sceneIndex(kGameScene) : 0);
     runtime_->frame(kFrame);
-    const double menuBuilt = runtime_->time().realTime;
+    const double firstSceneBuilt = runtime_->time().realTime;
     while (runtime_->activeSceneName() != kGameScene) {
         if (runtime_->time().realTime > kLongestStartUp)
             throw std::runtime_error(std::string("the start-up scenes never loaded ") + kGameScene);
         runtime_->frame(kFrame);
     }
-    startDelay_ = runtime_->time().realTime - menuBuilt;
+    startDelay_ = runtime_->time().realTime - firstSceneBuilt;
 }
 
 void LevelRun::setSwipes(const std::vector<PlannedSwipe>& swipes) {
