@@ -219,6 +219,21 @@ bool LevelSolver::robust(const std::vector<PlannedSwipe>& swipes) {
     return StoredSolutions::wins(level_, swipes, LevelStart::Plain);
 }
 
+bool LevelSolver::robustPass(const std::vector<PlannedSwipe>& swipes, double from, const std::string& kicker) {
+    for (int shift = StoredSolutions::kEarliestShift; shift <= StoredSolutions::kLatestShift; ++shift) {
+        if (shift == 0) continue;
+        std::vector<PlannedSwipe> shifted = swipes;
+        for (PlannedSwipe& s : shifted) s.t += shift * LevelRun::kFrame;
+        Node reached;
+        const Outcome o = play(shifted, from + shift * LevelRun::kFrame, reached);
+        if (std::getenv("LEVELCHECK_VERBOSE"))
+            std::fprintf(stderr, "  pass to %s shifted %d: outcome %d, kicker %s\n", kicker.c_str(), shift,
+                         static_cast<int>(o), reached.kicker.c_str());
+        if (o != Outcome::NewKicker || reached.kicker != kicker) return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
     std::vector<Node> frontier{Node{}};
     for (int kick = 0; kick < maxKicks_ && !frontier.empty() && stats_.runs < kRunBudget * width_; ++kick) {
@@ -248,7 +263,10 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
                 // A kick that ends back with its own kicker chains nothing: it is a rebound, or the
                 // kicker meeting his own ball, and no player would count it as a pass.
                 if (reached.kicker == (node.kicker.empty() ? firstKicker_ : node.kicker)) continue;
-                if (perMate[reached.kicker]++ < kNodesPerMate * width_) next.push_back(std::move(reached));
+                if (perMate[reached.kicker] >= kNodesPerMate * width_ || !robustPass(swipes, at, reached.kicker))
+                    continue;
+                ++perMate[reached.kicker];
+                next.push_back(std::move(reached));
             }
             if (std::getenv("LEVELCHECK_VERBOSE"))
                 std::fprintf(stderr,

@@ -49,6 +49,9 @@ class LevelSolver {
     // Whether a win holds with the whole input moved by every shift the stored inputs must bear,
     // and from a plain start.
     bool robust(const std::vector<PlannedSwipe>& swipes);
+    // Whether a pass reaches the same new kicker with the whole input shifted the same ways:
+    // a chain is only worth building on a link that holds.
+    bool robustPass(const std::vector<PlannedSwipe>& swipes, double from, const std::string& kicker);
 
     int level_;
     int maxKicks_;
