@@ -22,22 +22,32 @@ std::vector<LevelLayout> shippedLevels() {
     return GameAssets::loadLevelList(GameAssets::defaultFolder() / "levels" / "levels.json");
 }
 
+// The shipped levels' names, read once: every test process names all the replays, and reading
+// forty level files for each of them would cost more than the replays.
+const std::vector<std::string>& levelNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        try {
+            for (const LevelLayout& l : shippedLevels()) out.push_back(l.name);
+        } catch (const std::exception&) {
+            // A broken list still gets numbered cases; the list test below reports why it failed.
+        }
+        return out;
+    }();
+    return names;
+}
+
 // "Level02_GiveAndGo": the number players see and the level's name, so a failing case says which.
 std::string caseName(int level) {
     std::string name = "Level" + std::string(level < 9 ? "0" : "") + std::to_string(level + 1);
-    try {
-        const auto levels = shippedLevels();
-        if (level < static_cast<int>(levels.size())) {
-            name += "_";
-            bool wordStart = true;
-            for (char c : levels[static_cast<std::size_t>(level)].name) {
-                const auto u = static_cast<unsigned char>(c);
-                if (std::isalnum(u)) name += wordStart ? static_cast<char>(std::toupper(u)) : c;
-                wordStart = std::isspace(u) != 0;
-            }
+    if (level < static_cast<int>(levelNames().size())) {
+        name += "_";
+        bool wordStart = true;
+        for (char c : levelNames()[static_cast<std::size_t>(level)]) {
+            const auto u = static_cast<unsigned char>(c);
+            if (std::isalnum(u)) name += wordStart ? static_cast<char>(std::toupper(u)) : c;
+            wordStart = std::isspace(u) != 0;
         }
-    } catch (const std::exception&) {
-        // A broken list still gets numbered cases; the list test below reports why it failed.
     }
     return name;
 }
