@@ -82,8 +82,8 @@ BENCHMARK(BM_GameHeadlessFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime
 }  // namespace
 
 #include "game/data/GameAssets.h"
-#include "scenes/LevelRun.h"
-#include "scenes/StoredSolutions.h"
+#include "levelrun/LevelRun.h"
+#include "levelrun/StoredSolutions.h"
 
 namespace {
 

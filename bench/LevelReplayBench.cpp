@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/data/GameAssets.h"
-#include "scenes/StoredSolutions.h"
+#include "levelrun/StoredSolutions.h"
 
 // Every level's stored winning input replayed headless, one after another: the wall time the
 // stored-solution tests cost on one core.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "game/players/MatePlayer.h"
+#include "game/players/OpponentScript.h"
 #include "game/players/PlayerManager.h"
 #include "scenes/level/Layers.h"
 #include "support/FieldPlayerKit.h"
@@ -15,14 +16,6 @@ namespace mate_test {
 
 constexpr int kMateLayer = velmora::layers::kMates;
 constexpr int kDefenderLayer = velmora::layers::kDefenders;
-
-// A stand-in defender: only what mates change on defenders.
-struct TestDefender : velmora::PlayerController {
-    void OnTakingPositionEvent() override {}
-    void OnLevelPassed() override {}
-    void OnKickBall(glm::vec3) override {}
-    void BallGrabed(velmora::PlayerController*, engine::Transform&) override {}
-};
 
 // A level without a navigation mesh: agents keep the destinations they are given, so tests
 // read where players were sent. The goal point is at the origin; the pitch runs along -x.
@@ -61,12 +54,23 @@ struct MateWorld {
         return m;
     }
 
-    TestDefender& defender(const glm::vec3& at) {
+    // A real defender, so what mates set on it meets its own marking and chasing each frame.
+    velmora::OpponentScript& defender(const glm::vec3& at, velmora::MatePlayer* marks = nullptr) {
         engine::Entity& e = world.create("defender");
         e.setLayer(kDefenderLayer);
         e.transform().setPosition(at);
         e.add<engine::SphereCollider>(0.4f);
-        return e.add<TestDefender>();
+        auto& animator = e.add<engine::Animator>(playerController());
+        auto& wrapper = e.add<velmora::AnimatorController>();
+        wrapper.anim = &animator;
+        auto& d = e.add<velmora::OpponentScript>();
+        d.animController = &wrapper;
+        d.navMeshAgent = &e.add<engine::NavAgent>();
+        d.ballController = ball;
+        d.ballTransform = ballEntity;
+        d.goaltrans = goal;
+        if (marks) d.nearestPlayer = &marks->entity();
+        return d;
     }
 
     // The ball touching a mate, as the physics reports it.

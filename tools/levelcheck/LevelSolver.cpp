@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 
 #include "game/ball/KickRules.h"
 #include "game/players/PlayerController.h"
+#include "levelrun/StoredSolutions.h"
 #include "scenes/level/PitchGeometry.h"
 
 namespace velmora::levelcheck {
@@ -21,11 +23,13 @@ constexpr float kMinDrawn = 2.1f;       // a swipe must be longer than the line 
 constexpr float kCutOff = 44.0f;        // a little inside the kick cone
 constexpr float kShotRange = 42.0f;     // beyond this a shot is not worth trying
 constexpr float kShootFirst = 32.0f;    // nearer than this the kicker's own target is the goal
-constexpr int kRunBudget = 5000;        // runs per level before the search gives up
-constexpr int kTriesPerNode = 320;      // swipes tried from one kicker in position
-constexpr int kNodesPerKicker = 3;      // ways of reaching the same kicker kept at one depth
-constexpr int kNodesPerMate = 3;        // new kickers kept per target mate from one node
-constexpr int kEnoughNewKickers = 10;   // out of shooting range, a node is done once it gave this many
+// The beam at width 1; a wider search multiplies each of these.
+constexpr int kRunBudget = 5000;       // runs per level before the search gives up
+constexpr int kTriesPerNode = 320;     // swipes tried from one kicker in position
+constexpr int kNodesPerKicker = 3;     // ways of reaching the same kicker kept at one depth
+constexpr int kNodesPerMate = 3;       // new kickers kept per target mate from one node
+constexpr int kEnoughNewKickers = 10;  // out of shooting range, a node is done once it gave this many
+constexpr int kFrontier = 9;           // kickers in position kept after each kick
 
 bool inCone(const glm::vec3& from, const glm::vec3& forward, const glm::vec3& to) {
     glm::vec3 d = to - from;
@@ -35,9 +39,27 @@ bool inCone(const glm::vec3& from, const glm::vec3& forward, const glm::vec3& to
 
 std::vector<glm::vec3> goalTargets() {
     std::vector<glm::vec3> out;
-    for (float dz : {0.0f, -1.6f, 1.6f, -2.8f, 2.8f})
+    for (float dz : {0.0f, -1.6f, 1.6f, -2.8f, 2.8f, -3.3f, 3.3f})
         for (float y : {1.0f, 0.5f, 1.8f}) out.push_back({pitch::kGoalLineX + 1.0f, y, pitch::kCentreZ + dz});
     return out;
+}
+
+constexpr float kEdge = 8.0f;  // pixels kept clear of the screen's edge by a swipe
+
+bool onScreen(const glm::vec2& p) {
+    return p.x >= kEdge && p.x <= LevelRun::kScreen.x - kEdge && p.y >= kEdge && p.y <= LevelRun::kScreen.y - kEdge;
+}
+
+// The point where the line from `from` (on the screen) towards `to` leaves the screen.
+glm::vec2 towardsEdge(const glm::vec2& from, const glm::vec2& to) {
+    const glm::vec2 d = to - from;
+    float reach = 1.0f;
+    const glm::vec2 low(kEdge), high = glm::vec2(LevelRun::kScreen) - kEdge;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] < 0.0f) reach = std::min(reach, (low[axis] - from[axis]) / d[axis]);
+        if (d[axis] > 0.0f) reach = std::min(reach, (high[axis] - from[axis]) / d[axis]);
+    }
+    return from + d * std::max(0.0f, reach);
 }
 
 float goalDistance(const glm::vec3& p) {
@@ -72,10 +94,12 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
 
     auto add = [&](const glm::vec3& target, float bow, float priority) {
         if (!inCone(pivot, forward, target)) return;
-        const glm::vec2 end = run.screenOf(target);
-        if (end.x < 0 || end.x > LevelRun::kScreen.x || end.y < 0 || end.y > LevelRun::kScreen.y) return;
+        const glm::vec2 aim = run.screenOf(target);
         for (const glm::vec3& s : starts) {
             const glm::vec2 start = run.screenOf(s);
+            if (!onScreen(start)) continue;
+            // A target off the screen is aimed at by a line towards it that stops at the edge.
+            const glm::vec2 end = onScreen(aim) ? aim : towardsEdge(start, aim);
             if (run.drawnLength(start, end) <= kMinDrawn) continue;
             // Played exactly as it will be stored (four decimals of time, a tenth of a pixel), so a
             // win found here is a win when the stored input is replayed.
@@ -123,6 +147,14 @@ std::vector<LevelSolver::Candidate> LevelSolver::candidates(LevelRun& run, doubl
             add(t, 240.0f, passBase + 3.5f + rank + nearer);
             add(t, -240.0f, passBase + 3.5f + rank + nearer);
             rank += 0.2f;
+        }
+    }
+    // Into space inside the cone: a mate who takes position facing past his target can still
+    // find one running on to the ball.
+    for (float distance : {9.0f, 15.0f, 22.0f}) {
+        for (float degrees : {-38.0f, -24.0f, -10.0f, 10.0f, 24.0f, 38.0f}) {
+            const glm::vec3 ahead = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * forward;
+            add(pivot + ahead * distance, 0.0f, passBase + 5.0f + distance * 0.01f);
         }
     }
     std::stable_sort(out.begin(), out.end(),
@@ -177,9 +209,34 @@ LevelSolver::Outcome LevelSolver::play(const std::vector<PlannedSwipe>& swipes, 
     return Outcome::Nothing;
 }
 
+bool LevelSolver::robust(const std::vector<PlannedSwipe>& swipes) {
+    for (int shift = StoredSolutions::kEarliestShift; shift <= StoredSolutions::kLatestShift; ++shift) {
+        if (shift == 0) continue;  // just won
+        ++stats_.runs;
+        if (!StoredSolutions::wins(level_, swipes, LevelStart::Menu, shift)) return false;
+    }
+    ++stats_.runs;
+    return StoredSolutions::wins(level_, swipes, LevelStart::Plain);
+}
+
+bool LevelSolver::robustPass(const std::vector<PlannedSwipe>& swipes, double from, const std::string& kicker) {
+    for (int shift = StoredSolutions::kEarliestShift; shift <= StoredSolutions::kLatestShift; ++shift) {
+        if (shift == 0) continue;
+        std::vector<PlannedSwipe> shifted = swipes;
+        for (PlannedSwipe& s : shifted) s.t += shift * LevelRun::kFrame;
+        Node reached;
+        const Outcome o = play(shifted, from + shift * LevelRun::kFrame, reached);
+        if (std::getenv("LEVELCHECK_VERBOSE"))
+            std::fprintf(stderr, "  pass to %s shifted %d: outcome %d, kicker %s\n", kicker.c_str(), shift,
+                         static_cast<int>(o), reached.kicker.c_str());
+        if (o != Outcome::NewKicker || reached.kicker != kicker) return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
     std::vector<Node> frontier{Node{}};
-    for (int kick = 0; kick < maxKicks_ && !frontier.empty() && stats_.runs < kRunBudget; ++kick) {
+    for (int kick = 0; kick < maxKicks_ && !frontier.empty() && stats_.runs < kRunBudget * width_; ++kick) {
         std::vector<Node> next;
         for (const Node& node : frontier) {
             double at = 0.0;
@@ -190,19 +247,26 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
             int tried = 0;
             int outcomes[4] = {0, 0, 0, 0};
             for (const Candidate& c : options) {
-                if (tried++ >= kTriesPerNode || stats_.runs >= kRunBudget) break;
-                if (fromGoal > kShotRange && outcomes[2] >= kEnoughNewKickers) break;
+                if (tried++ >= kTriesPerNode * width_ || stats_.runs >= kRunBudget * width_) break;
+                if (fromGoal > kShotRange && outcomes[2] >= kEnoughNewKickers * width_) break;
                 std::vector<PlannedSwipe> swipes = node.swipes;
                 swipes.push_back(c.swipe);
                 Node reached;
                 const Outcome o = play(swipes, at, reached);
                 ++outcomes[static_cast<int>(o)];
-                if (o == Outcome::Passed) return swipes;
+                if (o == Outcome::Passed) {
+                    if (robust(swipes)) return swipes;
+                    ++stats_.fragileWins;
+                    continue;
+                }
                 if (o != Outcome::NewKicker || kick + 1 >= maxKicks_) continue;
                 // A kick that ends back with its own kicker chains nothing: it is a rebound, or the
                 // kicker meeting his own ball, and no player would count it as a pass.
                 if (reached.kicker == (node.kicker.empty() ? firstKicker_ : node.kicker)) continue;
-                if (perMate[reached.kicker]++ < kNodesPerMate) next.push_back(std::move(reached));
+                if (perMate[reached.kicker] >= kNodesPerMate * width_ || !robustPass(swipes, at, reached.kicker))
+                    continue;
+                ++perMate[reached.kicker];
+                next.push_back(std::move(reached));
             }
             if (std::getenv("LEVELCHECK_VERBOSE"))
                 std::fprintf(stderr,
@@ -216,7 +280,9 @@ std::optional<std::vector<PlannedSwipe>> LevelSolver::solve() {
         std::map<std::string, int> perKicker;
         std::vector<Node> kept;
         for (Node& n : next)
-            if (perKicker[n.kicker]++ < kNodesPerKicker && kept.size() < 9) kept.push_back(std::move(n));
+            if (perKicker[n.kicker]++ < kNodesPerKicker * width_ &&
+                kept.size() < static_cast<std::size_t>(kFrontier * width_))
+                kept.push_back(std::move(n));
         frontier = std::move(kept);
     }
     return std::nullopt;

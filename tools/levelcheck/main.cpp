@@ -2,8 +2,17 @@
 // searching swipes in the headless game, and stores one winning input per level under
 // assets/solutions/ (replayed by the test suite).
 //
-//   velmora_levelcheck [--level N] [--keep]     N: 0-based level index; --keep skips levels whose
-//                                               stored input still wins
+// Only robust wins are stored: the input must still win with the whole of it moved by every
+// shift from -2 to +3 frames of 1/60 s (six shifts in a row: every way the 50 Hz physics steps
+// and the 60 Hz frames can line up at a swipe), and when the game is started plainly, through
+// the consent and plugin scenes, instead of straight into the game scene.
+//
+//   velmora_levelcheck [--level N] [--keep | --check] [--wide W]
+//       --level N   only level N (0-based); run several at once, one level each, to use the cores
+//       --keep      skip levels whose stored input is still a robust win
+//       --check     search nothing: report for each stored input the shifts and starts it loses at
+//       --wide W    search a beam W times as wide and as long (default 1)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -15,21 +24,44 @@
 #include "engine/platform/Log.h"
 #include "game/data/GameAssets.h"
 #include "levelcheck/LevelSolver.h"
+#include "levelrun/StoredSolutions.h"
 #include "scenes/GameData.h"
-#include "scenes/StoredSolutions.h"
 
 using namespace velmora;
+
+namespace {
+
+// What a stored input loses at: "" when it is a robust win.
+std::string weaknesses(int level) {
+    const auto file = StoredSolutions::fileFor(level);
+    if (!std::filesystem::exists(file)) return "no stored input";
+    const auto swipes = LevelRun::fromFile(file.string());
+    std::string out;
+    for (int shift : StoredSolutions::losingShifts(level, swipes)) out += " " + std::to_string(shift);
+    if (!out.empty()) out = "loses shifted by" + out + " frame(s)";
+    if (!StoredSolutions::wins(level, swipes, LevelStart::Plain))
+        out += (out.empty() ? "" : "; ") + std::string("loses from a plain start");
+    return out;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int only = -1;
     bool keep = false;
+    bool check = false;
+    int width = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc)
             only = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--keep"))
             keep = true;
+        else if (!std::strcmp(argv[i], "--check"))
+            check = true;
+        else if (!std::strcmp(argv[i], "--wide") && i + 1 < argc)
+            width = std::max(1, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: velmora_levelcheck [--level N] [--keep]\n");
+            std::fprintf(stderr, "usage: velmora_levelcheck [--level N] [--keep | --check] [--wide W]\n");
             return 2;
         }
     }
@@ -42,26 +74,37 @@ int main(int argc, char** argv) {
             if (only >= 0 && level != only) continue;
             const std::string& name = data.levels[static_cast<std::size_t>(level)].name;
             const auto file = StoredSolutions::fileFor(level);
-            if (keep && std::filesystem::exists(file) && StoredSolutions::wins(level)) {
-                std::printf("%2d %-28s kept %s\n", level + 1, name.c_str(), file.filename().c_str());
-                continue;
-            }
             const auto start = std::chrono::steady_clock::now();
+            const auto elapsed = [&] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            };
+            if (check || keep) {
+                const std::string weak = weaknesses(level);
+                if (weak.empty()) {
+                    std::printf("%2d %-28s %s %s (%.1f s)\n", level + 1, name.c_str(), check ? "robust" : "kept",
+                                file.filename().c_str(), elapsed());
+                    continue;
+                }
+                if (check) {
+                    std::printf("%2d %-28s %s\n", level + 1, name.c_str(), weak.c_str());
+                    ++failures;
+                    continue;
+                }
+            }
             const int kicks = 1 + static_cast<int>(data.levels[static_cast<std::size_t>(level)].mates.size());
             const int carrier = data.levels[static_cast<std::size_t>(level)].carrier;
-            levelcheck::LevelSolver solver(level, std::min(kicks, 5), "Mate" + std::to_string(carrier));
+            levelcheck::LevelSolver solver(level, std::min(kicks, 5), "Mate" + std::to_string(carrier), width);
             const auto solution = solver.solve();
-            const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (!solution) {
-                std::printf("%2d %-28s NOT WINNABLE (searched %d runs in %.1f s)\n", level + 1, name.c_str(),
-                            solver.stats().runs, secs);
+                std::printf("%2d %-28s NOT WINNABLE robustly (searched %d runs, %d fragile wins, in %.1f s)\n",
+                            level + 1, name.c_str(), solver.stats().runs, solver.stats().fragileWins, elapsed());
                 ++failures;
                 continue;
             }
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << LevelRun::toJson(*solution);
-            std::printf("%2d %-28s won with %zu kick(s) after %d runs in %.1f s\n", level + 1, name.c_str(),
-                        solution->size(), solver.stats().runs, secs);
+            std::printf("%2d %-28s won with %zu kick(s) after %d runs (%d fragile wins) in %.1f s\n", level + 1,
+                        name.c_str(), solution->size(), solver.stats().runs, solver.stats().fragileWins, elapsed());
         }
         return failures == 0 ? 0 : 1;
     } catch (const engine::AssetError& e) {

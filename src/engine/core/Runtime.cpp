@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
@@ -10,7 +11,11 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
-}
+
+// Fixed-step time is counted in whole nanoseconds, so when a step falls due never hinges on how
+// a floating-point sum rounds.
+std::int64_t nanoseconds(double seconds) { return std::llround(seconds * 1e9); }
+}  // namespace
 
 namespace event_detail {
 void reportStaleSubscriber() { Log::error("A destroyed component is still subscribed to an event"); }
@@ -299,6 +304,13 @@ void Runtime::processSceneLoad() {
         destroyEntities_.end());
     for (auto& m : modules_) m->onSceneUnloaded(*this);
 
+    // Every scene's simulation starts at the same fixed-step phase: whatever ran before it (the
+    // start-up scenes, a level played for a while) must not decide on which frames its physics
+    // steps, or the same swipe on the same frame of a level could play out differently. Both
+    // ways of loading come through here at the end of a frame, so the scene's first frame
+    // starts from an empty accumulator.
+    accumulator_ = 0;
+
     // Build the new scene; its components wake and enable once every object exists.
     activeScene_ = index;
     beginBatch();
@@ -362,10 +374,11 @@ void Runtime::frame(double realDelta) {
     runStarts();
 
     // Fixed steps from an accumulator of scaled time.
-    accumulator_ += scaled;
+    accumulator_ += nanoseconds(scaled);
+    const std::int64_t step = nanoseconds(time_.fixedDelta);
     const double frameStart = time_.time;
-    while (accumulator_ + 1e-9 >= time_.fixedDelta && time_.fixedDelta > 0) {
-        accumulator_ -= time_.fixedDelta;
+    while (step > 0 && accumulator_ >= step) {
+        accumulator_ -= step;
         time_.inFixedStep = true;
         time_.delta = time_.fixedDelta;
         forEachActive([](Component& c) { c.onFixedStep(); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,7 +167,7 @@ class Runtime {
     void processSceneLoad();
 
     Time time_;
-    double accumulator_ = 0.0;
+    std::int64_t accumulator_ = 0;  // scaled nanoseconds not yet stepped; empty at each scene load
     Application app_;
     Input input_;
     Random random_;

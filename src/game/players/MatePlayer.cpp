@@ -10,6 +10,7 @@
 #include "game/ball/BallController.h"
 #include "game/ball/KickRules.h"
 #include "game/players/CeleBrationData.h"
+#include "game/players/OpponentScript.h"
 #include "game/players/PlayerManager.h"
 
 namespace velmora {
@@ -35,8 +36,12 @@ T* ownerOf(engine::Entity* e) {
     return nullptr;
 }
 
-// A defender near a receiving, dribbling or heading mate drops its marking and chases the ball.
-void sendAfterBall(PlayerController& defender) { defender.isFollowing = true; }
+// A defender near a receiving, dribbling or heading mate drops its marking and chases the ball:
+// left marking, its next frame would send it back to the marking line.
+void sendAfterBall(OpponentScript& defender) {
+    defender.isFollowing = true;
+    defender.isTracking = false;
+}
 
 glm::vec3 flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -167,8 +172,7 @@ void MatePlayer::FindAndFollow(float radius) {
     auto* physics = runtime().module<engine::PhysicsModule>();
     if (!physics || opponent == 0) return;
     for (engine::Collider* c : physics->overlapSphere(transform().position(), radius, opponent)) {
-        if (PlayerController* defender = ownerOf<PlayerController>(&c->entity()); defender && defender != this)
-            sendAfterBall(*defender);
+        if (OpponentScript* defender = ownerOf<OpponentScript>(&c->entity())) sendAfterBall(*defender);
     }
 }
 
@@ -367,7 +371,7 @@ void MatePlayer::FindNearestOpponents() {
     int defenders = 0;
     if (auto* physics = runtime().module<engine::PhysicsModule>(); physics && opponent != 0) {
         for (engine::Collider* c : physics->overlapSphere(transform().position(), 7.0f, opponent)) {
-            if (PlayerController* defender = ownerOf<PlayerController>(&c->entity()); defender && defender != this) {
+            if (OpponentScript* defender = ownerOf<OpponentScript>(&c->entity())) {
                 sendAfterBall(*defender);
                 ++defenders;
             }

@@ -113,7 +113,7 @@ TEST(MateHeader, AnAimedHeaderNeedsADefenderNearAndIsNotRepeatedWithoutAFootRece
     w.goal->transform().setPosition({10, 0, 0});  // the target: in the cone and within 15
     MatePlayer& first = w.mate("first", {0, 0, 0});
     MatePlayer& second = w.mate("second", {0, 0, 4});
-    mate_test::TestDefender& defender = w.defender({3, 0, 2});
+    velmora::OpponentScript& defender = w.defender({3, 0, 2});
     w.placeBall({0.3f, 1.2f, 0});
     w.world.frames(2);
 

@@ -84,6 +84,32 @@ TEST(MateReceiving, NobodyReactsWhileTheLastReceiverDribbles) {
     EXPECT_FALSE(w.traced("onGrabtheball"));
 }
 
+// A defender marking another mate is drawn off his man by a mate receiving near him, and the
+// chase must survive his own frame: he runs at the ball, not back to the marking line. Farther
+// off he keeps marking.
+TEST(MateReceiving, AReceptionSendsNearMarkingDefendersAfterTheBall) {
+    for (const float away : {5.0f, 12.0f}) {
+        SCOPED_TRACE(away);
+        MateWorld w;
+        MatePlayer& receiver = w.mate("receiver", {-40, 0, -25});
+        MatePlayer& marked = w.mate("marked", {-40, 0, -5});
+        velmora::OpponentScript& defender = w.defender({-40, 0, -25 + away}, &marked);
+        w.placeBall({-39.5f, 0.11f, -25});
+        w.world.frame();
+        w.touch(receiver);
+        w.world.frame();
+        const bool chases = away < 8.0f;
+        EXPECT_EQ(defender.isFollowing, chases);
+        EXPECT_EQ(defender.isTracking, !chases);
+        const glm::vec3 ball = w.ballEntity->transform().position();
+        const float toBall = glm::distance(defender.navMeshAgent->destination(), ball);
+        if (chases)
+            EXPECT_LT(toBall, 1e-4f);
+        else
+            EXPECT_GT(toBall, 4.0f);  // pushed out of the box round his man
+    }
+}
+
 TEST(MateReceiving, PassTargetPrefersTheGoalThenTheConeThenAnyMate) {
     struct Case {
         const char* name;

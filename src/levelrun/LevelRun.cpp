@@ -1,6 +1,7 @@
-#include "scenes/LevelRun.h"
+#include "levelrun/LevelRun.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/EngineModules.h"
 #include "engine/data/JsonReader.h"
@@ -15,32 +16,45 @@
 
 namespace velmora {
 
-LevelRun::LevelRun(int level, std::uint64_t seed) : runtime_(std::make_unique<engine::Runtime>()) {
+namespace {
+constexpr const char* kGameScene = "MainMenu";
+constexpr double kLongestStartUp = 30.0;  // seconds the start-up scenes may take before the game scene
+}  // namespace
+
+LevelRun::LevelRun(int level, std::uint64_t seed, LevelStart start) : runtime_(std::make_unique<engine::Runtime>()) {
     engine::installEngineModules(*runtime_);
     registerBuildList(*runtime_);
     runtime_->trace().keepInMemory(true);
     runtime_->random().seed(seed);
     runtime_->input().setScreenSize(kScreen);
     GameConstants::setLevelNumber(level);
-    runtime_->loadScene("MainMenu");
-    runtime_->frame(1.0 / 60.0);
+    // Either way the first frame ends with a scene load, as the game's own first frame does.
+    runtime_->loadScene(start == LevelStart::Menu ? runtime_->sceneIndex(kGameScene) : 0);
+    runtime_->frame(kFrame);
+    const double firstSceneBuilt = runtime_->time().realTime;
+    while (runtime_->activeSceneName() != kGameScene) {
+        if (runtime_->time().realTime > kLongestStartUp)
+            throw std::runtime_error(std::string("the start-up scenes never loaded ") + kGameScene);
+        runtime_->frame(kFrame);
+    }
+    startDelay_ = runtime_->time().realTime - firstSceneBuilt;
 }
 
 void LevelRun::setSwipes(const std::vector<PlannedSwipe>& swipes) {
     std::vector<engine::PointerSample> samples;
     for (const PlannedSwipe& s : swipes) {
-        auto part = engine::InputScript::expandSwipe(s.t, s.points, s.duration);
+        auto part = engine::InputScript::expandSwipe(s.t + startDelay_, s.points, s.duration);
         samples.insert(samples.end(), part.begin(), part.end());
     }
     runtime_->input().setScript(std::move(samples));
 }
 
 void LevelRun::runUntil(double t) {
-    while (time() < t - 1e-9) runtime_->frame(1.0 / 60.0);
+    while (time() < t - 1e-9) runtime_->frame(kFrame);
 }
 
 void LevelRun::runToOutcome(double t) {
-    while (time() < t - 1e-9 && !passed() && !failed()) runtime_->frame(1.0 / 60.0);
+    while (time() < t - 1e-9 && !passed() && !failed()) runtime_->frame(kFrame);
 }
 
 int LevelRun::count(const std::string& event) const {

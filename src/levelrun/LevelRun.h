@@ -15,18 +15,31 @@ struct PlannedSwipe {
     double duration = 0.35;
 };
 
+// How a level run reaches the level.
+enum class LevelStart {
+    Menu,   // the game scene loaded first, as `--scene MainMenu` does
+    Plain,  // through the consent and plugin scenes, as the game starts
+};
+
 // A level played headless in this process, from a fresh runtime, with scripted swipes: what the
 // level checker searches with and what the stored solutions are replayed through.
+//
+// Its clock reads as if the level had been started from the menu, whichever way it was started:
+// swipe times and the times given to runUntil are on that clock, so one input plays the same
+// level from either start.
 class LevelRun {
   public:
     static constexpr glm::ivec2 kScreen{1080, 1920};
+    static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit LevelRun(int level, std::uint64_t seed = 1);
+    explicit LevelRun(int level, std::uint64_t seed = 1, LevelStart start = LevelStart::Menu);
 
     engine::Runtime& runtime() { return *runtime_; }
     void setSwipes(const std::vector<PlannedSwipe>& swipes);
+    // How much later than from the menu the level was built (0 for a menu start).
+    double startDelay() const { return startDelay_; }
 
-    double time() const { return runtime_->time().realTime; }
+    double time() const { return runtime_->time().realTime - startDelay_; }
     void runUntil(double t);
     // Plays on until passed or failed, or until time t.
     void runToOutcome(double t);
@@ -49,6 +62,7 @@ class LevelRun {
 
   private:
     std::unique_ptr<engine::Runtime> runtime_;
+    double startDelay_ = 0.0;
 };
 
 }  // namespace velmora
