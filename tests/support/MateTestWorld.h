@@ -60,15 +60,7 @@ struct MateWorld {
         e.setLayer(kDefenderLayer);
         e.transform().setPosition(at);
         e.add<engine::SphereCollider>(0.4f);
-        auto& animator = e.add<engine::Animator>(playerController());
-        auto& wrapper = e.add<velmora::AnimatorController>();
-        wrapper.anim = &animator;
-        auto& d = e.add<velmora::OpponentScript>();
-        d.animController = &wrapper;
-        d.navMeshAgent = &e.add<engine::NavAgent>();
-        d.ballController = ball;
-        d.ballTransform = ballEntity;
-        d.goaltrans = goal;
+        auto& d = testing_support::addFieldPlayer<velmora::OpponentScript>(e, match.matchBall, *goal);
         if (marks) d.nearestPlayer = &marks->entity();
         return d;
     }
