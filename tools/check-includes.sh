@@ -3,6 +3,8 @@
 #
 # Layers, lowest first; a layer includes only itself and the layers before it:
 #     engine <- store <- sdk <- services <- game <- scenes <- app
+# levelrun (the in-process level runner for tests, benchmarks and tools) stands on scenes beside the
+# app: the game does not ship it, so app may not include it. A folder of src/ that is not listed is an error.
 # tests/, bench/ and tools/ may include anything and are not checked.
 #
 # Inside the engine every folder has a level (ENGINE_LEVELS, lowest first). A folder includes
@@ -16,7 +18,7 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$root"
 
-LAYERS="engine store sdk services game scenes app"
+LAYERS="engine store sdk services game scenes levelrun app"
 
 # One level a line, lowest first.
 ENGINE_LEVELS="
@@ -69,8 +71,16 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         rel = substr(file, 5)  # without "src/"
         fromLayer = rel; sub(/\/.*/, "", fromLayer)
         toLayer = target; sub(/\/.*/, "", toLayer)
-        if (!(fromLayer in layerRank)) next
+        if (!(fromLayer in layerRank)) {
+            if (!(fromLayer in unlisted)) report(file, "src/" fromLayer, "not a layer in tools/check-includes.sh")
+            unlisted[fromLayer] = 1
+            next
+        }
         if (!(toLayer in layerRank) || index(target, "/") == 0) next  # system and library headers
+        if (fromLayer == "app" && toLayer == "levelrun") {
+            report(where, include, "the game does not ship the level runner")
+            next
+        }
         if (layerRank[toLayer] > layerRank[fromLayer]) {
             report(where, include, fromLayer " may not include " toLayer)
             next
