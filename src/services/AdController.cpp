@@ -135,31 +135,26 @@ void AdController::ShowBannerAd(BannerAdTypes type) {
     }
 }
 
-// Hide and destroy route alike and are never gated; on the mediated side both only hide.
 void AdController::HideBannerAd(BannerAdTypes type) {
     runtime().emit("HideBannerAd", {{"type", bannerAdTypeName(type)}});
-    DirectAdFormats* formats = direct();
-    const bool mediated = (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) && !callOnlyAdmob;
-    if (mediated) return HideBanner();
-    if (!formats) return;
-    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE || type == BannerAdTypes::BANNER_ADMOB ||
-        type == BannerAdTypes::ADAPTIVE_ADMOB)
-        formats->HideBannerAd(BannerAdTypes::BANNER_ADMOB);
-    else if ((type == BannerAdTypes::Mrec && callOnlyAdmob) || type == BannerAdTypes::MREC_ADMOB)
-        formats->HideBannerAd(BannerAdTypes::MREC_ADMOB);
+    removeBanner(type, &DirectAdFormats::HideBannerAd);
 }
 
 void AdController::DestroyBannerAd(BannerAdTypes type) {
     runtime().emit("DestroyBannerAd", {{"type", bannerAdTypeName(type)}});
+    removeBanner(type, &DirectAdFormats::DestroyBannerAd);
+}
+
+// Hide and destroy route alike and are never gated; on the mediated side both only hide.
+void AdController::removeBanner(BannerAdTypes type, void (DirectAdFormats::*directOperation)(BannerAdTypes)) {
+    const bool mediated = type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE;
+    if (mediated && !callOnlyAdmob) return HideBanner();
     DirectAdFormats* formats = direct();
-    const bool mediated = (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) && !callOnlyAdmob;
-    if (mediated) return HideBanner();
     if (!formats) return;
-    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE || type == BannerAdTypes::BANNER_ADMOB ||
-        type == BannerAdTypes::ADAPTIVE_ADMOB)
-        formats->DestroyBannerAd(BannerAdTypes::BANNER_ADMOB);
+    if (mediated || type == BannerAdTypes::BANNER_ADMOB || type == BannerAdTypes::ADAPTIVE_ADMOB)
+        (formats->*directOperation)(BannerAdTypes::BANNER_ADMOB);
     else if ((type == BannerAdTypes::Mrec && callOnlyAdmob) || type == BannerAdTypes::MREC_ADMOB)
-        formats->DestroyBannerAd(BannerAdTypes::MREC_ADMOB);
+        (formats->*directOperation)(BannerAdTypes::MREC_ADMOB);
 }
 
 void AdController::ShowMrecBanner() { Log::info("-------- Mrec Banner show called--------"); }

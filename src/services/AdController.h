@@ -123,6 +123,7 @@ class AdController : public engine::Component {
     void ShowBanner() {}
     void HideBanner() { isBannerAdShowing = false; }
     void ShowMrecBanner();
+    void removeBanner(BannerAdTypes type, void (DirectAdFormats::*directOperation)(BannerAdTypes));
 
     // Mediation SDK handlers.
     void OnApplicationPause(bool paused);

@@ -1,12 +1,7 @@
 #include "services/AdType.h"
 
-const char* adTypeName(AdType type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < kAdTypeNames.size() ? kAdTypeNames[i] : "";
-}
+#include "services/EnumNames.h"
 
-std::optional<AdType> adTypeNamed(std::string_view name) {
-    for (std::size_t i = 0; i < kAdTypeNames.size(); ++i)
-        if (name == kAdTypeNames[i]) return static_cast<AdType>(i);
-    return std::nullopt;
-}
+const char* adTypeName(AdType type) { return enumName(kAdTypeNames, type); }
+
+std::optional<AdType> adTypeNamed(std::string_view name) { return enumNamed<AdType>(kAdTypeNames, name); }
