@@ -5,11 +5,17 @@ namespace sdk {
 
 // Plain records the mediation stand-in hands to its listeners.
 
+// Ids may be journaled, never logged in full.
+inline std::string maskedId(const std::string& id) {
+    return id.size() <= 4 ? std::string(id.size(), '*') : id.substr(0, 4) + std::string(id.size() - 4, '*');
+}
+
 struct MediationAdInfo {
     std::string adUnitId;
     std::string format;  // "interstitial", "rewarded_video"
     std::string network = "standin";
-    std::string toText() const { return format + " " + adUnitId + " via " + network; }
+    // For the log: the ad-unit id masked.
+    std::string toText() const { return format + " " + maskedId(adUnitId) + " via " + network; }
 };
 
 struct MediationError {
@@ -25,10 +31,5 @@ struct MediationImpressionData {
     double revenue = 0.0;
     std::string currency = "USD";
 };
-
-// Ids may be journaled, never logged in full.
-inline std::string maskedId(const std::string& id) {
-    return id.size() <= 4 ? std::string(id.size(), '*') : id.substr(0, 4) + std::string(id.size() - 4, '*');
-}
 
 }  // namespace sdk

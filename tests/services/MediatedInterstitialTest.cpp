@@ -4,6 +4,7 @@
 
 #include "sdk/MediationInterstitialAd.h"
 #include "services/AdConstants.h"
+#include "services/AdsIds.h"
 #include "support/ServicesWorld.h"
 
 using testing_support::RewardOutcomes;
@@ -152,6 +153,20 @@ TEST(MediatedInterstitial, TheGameIsHeldAtTimeScaleZeroWhileTheCardShowsAndGetsI
     world.seconds(3.0);
     EXPECT_FALSE(world.mediation().fullScreenShowing());
     EXPECT_EQ(world.runtime.time().timeScale, 0.5);
+}
+
+TEST(MediatedInterstitial, TheLogNeverShowsTheAppKeyOrAnAdUnitIdInFull) {
+    ServicesWorld world;
+    world.untilReady();
+    world.clockForward(AdConstants::adDelay + 1.0);
+    world.ads().ShowAd(AdType::INTERSTITIAL);
+    world.seconds(7.0);
+    const sdk::MediationAdInfo info{AdsIds::InterstitialAdUnitId(), "interstitial"};
+    EXPECT_EQ(info.toText().find(info.adUnitId), std::string::npos);
+    for (const auto& line : world.log.lines()) {
+        EXPECT_EQ(line.text.find(AdsIds::SDKKey()), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(AdsIds::InterstitialAdUnitId()), std::string::npos) << line.text;
+    }
 }
 
 }  // namespace
