@@ -4,6 +4,7 @@
 
 #include "app/DataFolder.h"
 #include "app/ExitStatus.h"
+#include "engine/platform/WallClock.h"
 
 namespace velmora::app {
 
@@ -66,6 +67,21 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     auto* memoryOpt = cli.add_option("--memory-mb", memoryMB, "Pretend the device has this much memory")
                           ->type_name("N")
                           ->check(kPositive);
+    cli.add_option("--now", o.now,
+                   std::string("Start the wall clock at this ISO-8601 instant (headless default ") +
+                       engine::WallClock::kDefaultStart + ")")
+        ->type_name("TIME")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                if (engine::WallClock::parse(value)) return {};
+                return "expected an ISO-8601 instant such as 2026-03-01T08:30:00Z, got '" + value + "'";
+            },
+            ""));
+    std::string sdkProfile;
+    cli.add_option("--sdk-profile", sdkProfile,
+                   "Behaviour of the SDK stand-ins (JSON; default assets/sdk/profile.json)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
     shotOpt->needs(atOpt);
     atOpt->needs(shotOpt);
     shotOpt->excludes(secondsOpt);
@@ -89,6 +105,7 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     if (*secondsOpt) o.seconds = seconds;
     if (*memoryOpt) o.memoryMB = memoryMB;
     o.inputFile = inputFile;
+    o.sdkProfile = sdkProfile;
     o.screenshotFile = screenshotFile;
     return {o, kExitOk};
 }

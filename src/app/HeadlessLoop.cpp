@@ -11,6 +11,11 @@ int runHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
     while (!runtime.app().quitRequested() && !stopRequested()) {
         if (options.seconds && runtime.time().realTime >= end) break;
         runtime.frame(kFixedFrameSeconds);
+        // A script that cannot be played as written would test nothing from here on.
+        if (const std::string& failure = runtime.input().scriptFailure(); !failure.empty()) {
+            printError(failure);
+            return kExitFailure;
+        }
     }
     return kExitOk;
 }

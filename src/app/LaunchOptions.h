@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::filesystem::path screenshotFile;
     double screenshotAt = 0.0;
     std::optional<int> memoryMB;
+    std::string now;                   // wall-clock start (ISO-8601); empty: fixed headless, system otherwise
+    std::filesystem::path sdkProfile;  // empty: the shipped default profile
 
     bool screenshot() const { return !screenshotFile.empty(); }
 };

@@ -7,6 +7,7 @@
 #include "app/ExitStatus.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
+#include "app/ServiceStartup.h"
 #include "app/SettingsFactory.h"
 #include "app/StopSignal.h"
 #include "engine/EngineModules.h"
@@ -84,6 +85,7 @@ int launch(const LaunchOptions& options) {
                       ", data in " + options.dataDir.string() + ")");
     installStopSignalHandlers();
     GameData::get();  // a bad data file stops the game here, naming the file, field and reason
+    setUpServices(runtime, options);
     runtime.loadScene(firstScene);
 
     int status = kExitOk;

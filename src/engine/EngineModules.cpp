@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiModule.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ void installEngineModules(Runtime& runtime) {
     runtime.addModule<PhysicsModule>(runtime);
     runtime.addModule<ClothModule>();
     runtime.addModule<UiModule>();
+    runtime.input().setTapResolver([&runtime](const std::string& name) {
+        return UiTree::centreOfNamed(runtime, runtime.input().screenSize(), name);
+    });
     runtime.addModule<NavigationModule>();
     runtime.addModule<AnimationModule>();
     runtime.addModule<ParticleModule>();

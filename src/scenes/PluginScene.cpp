@@ -1,8 +1,10 @@
 #include "engine/core/Runtime.h"
 #include "scenes/DelayedSceneLoad.h"
 #include "scenes/SceneBuilders.h"
+#include "services/AdController.h"
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/GameEventManager.h"
+#include "services/ScriptedAdRequests.h"
 
 namespace velmora {
 
@@ -15,6 +17,9 @@ void buildPluginScene(engine::Runtime& runtime) {
     // The reporters the game scene talks to; both keep themselves across scene loads.
     runtime.create("GameEventManager").add<GameEventManager>();
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();
+    // The ad controller wakes here and starts the mediation SDK; it keeps itself for the process.
+    runtime.create("AdController").add<AdController>();
+    if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
     runtime.create("LoadSceneManager").add<DelayedSceneLoad>("MainMenu", kGameSceneDelaySeconds);
 }
 

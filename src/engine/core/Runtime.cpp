@@ -367,6 +367,7 @@ void Runtime::frame(double realDelta) {
     ++time_.frame;
     time_.realDelta = realDelta;
     time_.realTime += realDelta;
+    app_.clock().advance(realDelta);
     const double scaled = std::min(realDelta, time_.maxFrameDelta) * time_.timeScale;
 
     input_.beginFrame(time_.realTime);

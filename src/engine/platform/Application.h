@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/WallClock.h"
+
 namespace engine {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
@@ -30,6 +32,10 @@ class Application {
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int t) { sleepTimeout_ = t; }
 
+    // The wall clock; the frame loop advances it by each frame's real seconds.
+    WallClock& clock() { return clock_; }
+    const WallClock& clock() const { return clock_; }
+
     bool paused() const { return paused_; }
     bool focused() const { return focused_; }
     void setPaused(bool paused);
@@ -56,6 +62,7 @@ class Application {
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
+    WallClock clock_;
     std::function<void(bool)> onPause_, onFocus_;
 };
 

@@ -25,9 +25,30 @@ void Input::setScript(std::vector<PointerSample> samples) {
     next_ = 0;
 }
 
+void Input::playTap(const PointerSample& s, double realTime) {
+    if (!s.down) {
+        release(tapAt_);
+        return;
+    }
+    const std::optional<glm::vec2> at = tapResolver_ ? tapResolver_(s.tap) : std::nullopt;
+    if (!at) {
+        if (scriptFailure_.empty())
+            scriptFailure_ = "input script: no active, visible UI element named '" + s.tap + "' to tap at " +
+                             std::to_string(realTime) + " s";
+        return;
+    }
+    tapAt_ = *at;
+    if (rawDown_) release(tapAt_);
+    press(tapAt_);
+}
+
 void Input::beginFrame(double realTime) {
     while (next_ < script_.size() && script_[next_].t <= realTime + 1e-9) {
         const PointerSample& s = script_[next_++];
+        if (!s.tap.empty()) {
+            playTap(s, realTime);
+            continue;
+        }
         const glm::vec2 at = s.position * glm::vec2(screen_) / kScriptScreen;
         if (s.down) {
             if (rawDown_)

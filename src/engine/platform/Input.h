@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@ struct PointerSample {
     double t = 0.0;
     bool down = false;
     glm::vec2 position{0.0f};
+    // Not empty: a tap on the UI element of this name, found when the sample falls due; the
+    // position is then that element's centre instead.
+    std::string tap;
 };
 
 // The primary pointer (mouse or first touch), in pixels from the top-left of the screen.
@@ -40,9 +45,18 @@ class Input {
     void setScript(std::vector<PointerSample> samples);
     bool scriptFinished() const { return next_ >= script_.size(); }
 
+    // Finds the screen point (pixels) of a UI element by name for a scripted tap; installed by
+    // the layer that owns the UI. A tap no element answers is a script failure.
+    using TapResolver = std::function<std::optional<glm::vec2>(const std::string& name)>;
+    void setTapResolver(TapResolver resolver) { tapResolver_ = std::move(resolver); }
+    // Why the script could not be played as written (empty while it can); the run stops on it.
+    const std::string& scriptFailure() const { return scriptFailure_; }
+
     void beginFrame(double realTime);
 
   private:
+    void playTap(const PointerSample& s, double realTime);
+
     bool rawDown_ = false;
     int pendingPresses_ = 0;
     int pendingReleases_ = 0;
@@ -53,6 +67,9 @@ class Input {
     glm::ivec2 screen_{1080, 1920};
     std::vector<PointerSample> script_;
     std::size_t next_ = 0;
+    TapResolver tapResolver_;
+    std::string scriptFailure_;
+    glm::vec2 tapAt_{0.0f};
 };
 
 }  // namespace engine

@@ -13,6 +13,20 @@ namespace {
 constexpr double kMaxTime = 1e7;
 constexpr double kMaxSwipeDuration = 60.0;
 
+// {"t", "tap": name}: a press at the element's centre, released one frame later.
+void readTap(const JsonReader& r, std::vector<PointerSample>& out) {
+    PointerSample press;
+    press.t = r.number("t", 0.0, kMaxTime);
+    press.tap = r.text("tap");
+    if (press.tap.empty()) r.at("tap").fail("expected the name of a UI element");
+    press.down = true;
+    PointerSample release = press;
+    release.down = false;
+    release.t = press.t + InputScript::kSwipeStep;
+    out.push_back(press);
+    out.push_back(release);
+}
+
 PointerSample readSample(const JsonReader& r) {
     PointerSample s;
     s.t = r.number("t", 0.0, kMaxTime);
@@ -47,7 +61,15 @@ std::vector<PointerSample> read(const JsonReader& root) {
     if (!root.isObject()) root.fail("expected an object with \"samples\" and/or \"swipes\"");
     std::vector<PointerSample> out;
     if (auto samples = root.find("samples")) {
-        for (const JsonReader& s : samples->items()) out.push_back(readSample(s));
+        for (const JsonReader& s : samples->items()) {
+            if (s.isObject() && s.has("tap"))
+                readTap(s, out);
+            else
+                out.push_back(readSample(s));
+        }
+    }
+    if (auto taps = root.find("taps")) {
+        for (const JsonReader& s : taps->items()) readTap(s, out);
     }
     if (auto swipes = root.find("swipes")) {
         for (const JsonReader& s : swipes->items()) {

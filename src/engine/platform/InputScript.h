@@ -9,7 +9,9 @@
 namespace engine {
 
 // Scripted pointer input for headless runs and tools: a JSON object with optional "samples"
-// ({"t", "x", "y", "down"}) and "swipes" ({"t", "points": [[x, y], ...], "duration"}).
+// ({"t", "x", "y", "down"}, or {"t", "tap": name}) and "swipes" ({"t", "points": [[x, y], ...],
+// "duration"}); "taps" may list taps apart. A tap presses the centre of the first active, visible
+// UI element of that name and releases one frame later, through the real pointer path.
 // Times are real seconds since start, positions screen pixels. Swipes become a press at the
 // first point, moves along the path at a steady speed, and a release at the last point.
 class InputScript {

@@ -65,6 +65,15 @@ bool UiTree::takesPointer(const UiNode& node) {
     return false;
 }
 
+std::optional<glm::vec2> UiTree::centreOfNamed(Runtime& runtime, glm::ivec2 screen, const std::string& name) {
+    for (const UiNode& n : collect(runtime, screen)) {
+        const glm::vec2 size = n.bounds.size();
+        if (n.entity->name() == name && n.rect && n.alpha > 0.0f && size.x > 0.0f && size.y > 0.0f)
+            return n.bounds.screenCenter();
+    }
+    return std::nullopt;
+}
+
 const UiNode* UiTree::hit(const std::vector<UiNode>& nodes, glm::vec2 screenPoint) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if (takesPointer(*it) && it->bounds.contains(screenPoint)) return &*it;

@@ -1,5 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/UiRect.h"
@@ -30,6 +32,9 @@ class UiTree {
     // text, a button or a slider), or nullptr.
     static const UiNode* hit(const std::vector<UiNode>& nodes, glm::vec2 screenPoint);
     static bool takesPointer(const UiNode& node);
+    // Screen centre of the first active, visible element of that name in draw order: what a
+    // scripted tap by name presses.
+    static std::optional<glm::vec2> centreOfNamed(Runtime& runtime, glm::ivec2 screen, const std::string& name);
 };
 
 }  // namespace engine

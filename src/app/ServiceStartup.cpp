@@ -1,0 +1,32 @@
+#include "app/ServiceStartup.h"
+
+#include "engine/core/Runtime.h"
+#include "sdk/MediationSdk.h"
+#include "sdk/SdkJournal.h"
+#include "sdk/SdkProfile.h"
+#include "services/AdsIds.h"
+#include "services/ScriptedAdRequests.h"
+
+namespace velmora::app {
+
+void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
+    const bool reproducible = options.headless || options.screenshot();
+    engine::WallClock& clock = runtime.app().clock();
+    if (!options.now.empty()) {
+        const auto start = engine::WallClock::parse(options.now);
+        clock.set(start->utc, start->offset);
+    } else if (!reproducible) {
+        clock.followSystem();
+    }  // else the clock's fixed start
+
+    AdsIds::load(AdsIds::defaultFile());
+    const std::filesystem::path profile =
+        options.sdkProfile.empty() ? sdk::SdkProfile::defaultFile() : options.sdkProfile;
+    sdk::MediationSdk& mediation = sdk::MediationSdk::get();
+    mediation.setProfile(sdk::SdkProfile::load(profile).mediation);
+    mediation.setClosesByItself(reproducible);
+    ScriptedAdRequests::set(ScriptedAdRequests::load(profile));
+    sdk::SdkJournal::writeFilesUnder(options.dataDir);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,62 @@
+#include "sdk/SdkProfile.h"
+
+#include "engine/data/AssetFolder.h"
+#include "engine/data/JsonReader.h"
+
+namespace sdk {
+
+namespace {
+
+constexpr double kMaxSeconds = 3600.0;
+
+MediationProfile::FullScreen readFullScreen(const engine::JsonReader& r, MediationProfile::FullScreen f) {
+    f.fill = r.boolean("fill", f.fill);
+    f.loadSeconds = r.number("loadSeconds", f.loadSeconds, 0.0, kMaxSeconds);
+    f.showFails = r.boolean("showFails", f.showFails);
+    f.adSeconds = r.number("adSeconds", f.adSeconds, 0.0, kMaxSeconds);
+    f.closeAfterSeconds = r.number("closeAfterSeconds", f.closeAfterSeconds, 0.0, kMaxSeconds);
+    return f;
+}
+
+MediationProfile readMediation(const engine::JsonReader& r) {
+    if (!r.isObject()) r.fail("expected an object");
+    MediationProfile p;
+    p.version = r.text("version", p.version);
+    if (auto init = r.find("initialisation")) {
+        p.initSucceeds = init->boolean("succeeds", p.initSucceeds);
+        p.initSeconds = init->number("seconds", p.initSeconds, 0.0, kMaxSeconds);
+        p.initError = init->text("error", p.initError);
+    }
+    if (auto f = r.find("interstitial")) p.interstitial = readFullScreen(*f, p.interstitial);
+    if (auto f = r.find("rewarded")) {
+        p.rewarded = readFullScreen(*f, p.rewarded);
+        p.rewardedRetrySeconds = f->number("retrySeconds", p.rewardedRetrySeconds, 0.1, kMaxSeconds);
+        p.rewardAfterClose = f->boolean("rewardAfterClose", p.rewardAfterClose);
+    }
+    if (auto i = r.find("impressionData")) {
+        p.impressionData = i->boolean("enabled", p.impressionData);
+        p.impressionRevenue = i->number("revenue", p.impressionRevenue, 0.0, 1000.0);
+    }
+    return p;
+}
+
+SdkProfile read(const engine::JsonReader& root) {
+    if (!root.isObject()) root.fail("expected an object with one section per SDK");
+    SdkProfile p;
+    if (auto m = root.find("mediation")) p.mediation = readMediation(*m);
+    return p;
+}
+
+}  // namespace
+
+SdkProfile SdkProfile::load(const std::filesystem::path& file) {
+    return read(engine::JsonReader(engine::JsonReader::parseFile(file), file.string()));
+}
+
+SdkProfile SdkProfile::parse(const std::string& text, const std::string& name) {
+    return read(engine::JsonReader(engine::JsonReader::parseText(text, name), name));
+}
+
+std::filesystem::path SdkProfile::defaultFile() { return engine::assetFolder() / "sdk" / "profile.json"; }
+
+}  // namespace sdk

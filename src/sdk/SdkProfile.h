@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace sdk {
+
+// How the mediation stand-in behaves. The code defaults are the shipped default profile's values
+// (assets/sdk/profile.json); every duration is in real seconds.
+struct MediationProfile {
+    // One full-screen format: whether loads fill, how long they take, and the ad on screen.
+    struct FullScreen {
+        bool fill = true;
+        double loadSeconds = 1.0;
+        bool showFails = false;
+        double adSeconds = 5.0;  // the countdown; a rewarded video earns its reward at its end
+        // Headless, the card closes by itself this long after it opened: before adSeconds is an
+        // early close (no reward).
+        double closeAfterSeconds = 5.5;
+    };
+
+    std::string version = "7.9.0-standin";
+    bool initSucceeds = true;
+    double initSeconds = 0.5;
+    std::string initError = "initialisation refused by the SDK profile";
+    FullScreen interstitial;
+    FullScreen rewarded{true, 2.0, false, 5.0, 5.5};
+    double rewardedRetrySeconds = 10.0;  // the SDK's own reload after a rewarded video found no fill
+    // Whether the "rewarded" notice comes while the video plays (false) or only after its close.
+    bool rewardAfterClose = false;
+    bool impressionData = true;
+    double impressionRevenue = 0.0015;  // per impression, in the profile's currency
+};
+
+// The profile of every SDK stand-in: a JSON object with one section per SDK ("mediation" here);
+// absent sections and fields keep their defaults.
+struct SdkProfile {
+    MediationProfile mediation;
+
+    // Throws AssetError naming the file, the field and the reason.
+    static SdkProfile load(const std::filesystem::path& file);
+    static SdkProfile parse(const std::string& text, const std::string& name);
+    static std::filesystem::path defaultFile();
+};
+
+}  // namespace sdk

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+// Process-wide ad flags and timings shared by the ad code, and the persisted ad settings.
+// Everything runs on the main thread.
+class AdConstants {
+  public:
+    static constexpr int kAdDelay = 10;
+    static constexpr int kAdDelayReward = 1;
+
+    static inline int adDelay = kAdDelay;              // seconds between interstitials
+    static inline int AdDelayReward = kAdDelayReward;  // seconds from a rewarded close to the next show
+    static inline bool showRewardedAd = true;
+    static inline bool showBannerAd = true;
+    static inline bool isShowingLPIntersititialReward = false;  // an interstitial stands in for a rewarded video
+    static inline bool sawRewarded = false;                     // the current rewarded request earned its reward
+    static inline bool resumeFromAds = false;  // the coming resume returns from one of the game's own ads
+    static inline bool IsAdWasShowing = false;
+
+    static inline const std::string adsKey = "ADS_KEY";
+    static inline const std::string gameSessionKey = "GameSession";
+    static inline const std::string rateKey = "RATE_KEY";
+    // The player's answer to the personalised-ads question: 1 given, 0 refused. Until the consent
+    // scene asks, nothing is stored and the answer counts as not given.
+    static inline const std::string adsConsentKey = "AdsConsent";
+
+    // "ADS_KEY" (default 1) equals 1; read afresh at every call.
+    static bool shouldDisplayAds();
+    static void disableAds();
+    static void EnableAds();
+    static void CountGameSession();
+    static int getGameSession();
+    static bool shouldDisplayRateMenu();
+    // Only a stored 1 counts as consent; absent or anything else does not.
+    static bool hasAdsConsent();
+    static void setAdsConsent(bool given);
+
+    static bool isInternetReachable();
+    static bool GetInternetStatus() { return isInternetReachable(); }
+
+    static void DebugGreen(const std::string& message);
+    static std::string Colorize(const std::string& text, const std::string& color, bool bold);
+
+    // The flags back at their first values (a fresh process, for in-process tests).
+    static void reset();
+};

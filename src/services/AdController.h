@@ -1,0 +1,152 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/platform/WallClock.h"
+#include "services/AdType.h"
+#include "services/BannerAdTypes.h"
+
+namespace sdk {
+class MediationInterstitialAd;
+struct MediationAdInfo;
+struct MediationError;
+struct MediationImpressionData;
+}  // namespace sdk
+
+class DirectAdFormats;
+
+// The one component through which the game asks for ads. It lives in the plugin scene for the
+// whole process and is reached through `instance`. Screens call ShowAd with an AdType and learn
+// the outcome of a rewarded request only from the static events: every rewarded request ends in
+// exactly one of gaveRewardMethod, cancelRewardedAdMethod or noRewardedVideoMethod.
+// Behind it the mediated interstitial and rewarded video run over the mediation SDK; the kinds of
+// the direct formats go to DirectAdFormats.
+class AdController : public engine::Component {
+  public:
+    using RemoteValues = std::map<std::string, std::string>;
+
+    // The live controller: set by the first controller that wakes, never cleared.
+    static inline engine::Handle<AdController> instance;
+    // `instance`, logging an error when there is none.
+    static AdController* Instance();
+
+    // Scene switches (code defaults).
+    bool dontDestroyOnLoad = true;
+    bool callOnlyAdmob = false;
+    bool callAdmobIntersititialOnFail = false;
+    bool CallLpIntersititial = false;
+    bool CallLpIntersititialAndAdmobIntersititial = false;
+    bool CallAdmobReward = false;
+    bool shouldResetIntersititialTimeOnReward = false;
+    bool showBannerOnIntialization = false;
+
+    // Static events; a raise with no listener does nothing.
+    static inline engine::Event<> gaveRewardMethod;
+    static inline engine::Event<> noRewardedVideoMethod;
+    static inline engine::Event<> cancelRewardedAdMethod;
+    static inline engine::Event<> reviewDialogMethod;
+    static inline engine::Event<const RemoteValues&> onFirebaseRemoteConfigSuccess;
+    static inline engine::Event<bool> updateGameSoundMethod;
+    static inline engine::Event<> bannerLoadingFailedMethod;
+    static inline engine::Event<> bannerLoadingSuccessfulMethod;
+    static inline engine::Event<> rewardedAdLoadMethod;
+    static inline engine::Event<> rewardedAdLoadFailedMethod;
+    static inline engine::Event<> rewardedAdShowingMethod;
+    static inline engine::Event<> rewardedAdShowingFailedMethod;
+
+    AdController();
+    ~AdController() override;
+
+    // --- request entries ---
+    void ShowAd(AdType type);
+    void LoadAd(AdType type);
+    void ShowBannerAd(BannerAdTypes type);
+    void HideBannerAd(BannerAdTypes type);
+    void DestroyBannerAd(BannerAdTypes type);
+    void UpdateGameSound(bool status);
+    void UpdateGame_Sounds_Banners(bool status) { UpdateGameSound(status); }
+    void OnFirebaseCompleteFetching(const RemoteValues& fetchValue);
+
+    // --- start-up and lifecycle ---
+    void onWake() override;
+    void onStart() override;
+    void StartAdController();
+    void PromptRateMenu(bool ratePopUp = false);
+
+    // --- interstitials and the reward substitute ---
+    void LoadInterstitial();
+    void ShowInterstitial(bool shouldUseAdDelay = true);
+    void ResetInterstitialTime();
+    void InitializeInterstitialAds();
+    void ShowSecondInterstitial();
+    void LoadSecondInterstitial();
+    void SecondInitializeInterstitialAds() {}
+    void ResetSecondInterstitialTime() {}
+
+    // --- rewarded videos and the reward decision ---
+    bool IsRewardedAdAvailable();
+    void ShowRewardedAd();
+    void ResetRewardedTime();
+    void DecideForReward();
+    void GaveReward();
+    void CancelReward();
+    void NoAdAvailable();
+
+    const engine::OpTable* operations() const override;
+
+    // What tests read.
+    sdk::MediationInterstitialAd* interstitialAd() const { return interstitialAd_.get(); }
+    bool isInterstitialAdisbeingLoaded = false;
+    int interstitialRetryAttempt = 0;
+    bool isBannerAdShowing = false;
+    engine::WallClock::Instant currentTime_Interstitial{};
+    engine::WallClock::Instant currentTime_Rewarded = engine::WallClock::Instant::min();
+    bool rewardedRequestOpen() const { return rewardedRequestOpen_; }
+
+    // The controller's process-wide state back to a fresh launch (in-process tests).
+    static void resetProcessState();
+
+  private:
+    engine::WallClock::Instant now() const;
+    void setPrivacyMetaData();
+    DirectAdFormats* direct() const;
+    bool directShow(AdType type, bool shouldUseAdBreak);
+    void directLoad(AdType type);
+    void takeRewardedFallBack();
+    void substituteUnavailable();
+    void endRewardedRequest(const char* outcome, engine::Event<>& event);
+    double backOffSeconds() const;
+    void ShowBanner() {}
+    void HideBanner() { isBannerAdShowing = false; }
+    void ShowMrecBanner();
+    void removeBanner(BannerAdTypes type, void (DirectAdFormats::*directOperation)(BannerAdTypes));
+
+    // Mediation SDK handlers.
+    void OnApplicationPause(bool paused);
+    void SdkInitializationCompletedEvent();
+    void SdkInitializationFailedEvent(const sdk::MediationError& error);
+    void ImpressionDataReadyEvent(const sdk::MediationImpressionData& impressionData);
+    void RewardedVideoOnAdOpenedEvent(const sdk::MediationAdInfo& info);
+    void RewardedVideoOnAdAvailable(const sdk::MediationAdInfo& info);
+    void RewardedVideoOnAdRewardedEvent(const sdk::MediationAdInfo& info);
+    void RewardedVideoOnAdClosedEvent(const sdk::MediationAdInfo& info);
+    void RewardedVideoOnAdShowFailedEvent(const sdk::MediationError& error, const sdk::MediationAdInfo& info);
+    void RewardedVideoOnAdClickedEvent(const sdk::MediationAdInfo& info);
+    void InterstitialOnAdLoadedEvent(const sdk::MediationAdInfo& info);
+    void InterstitialOnAdLoadFailed(const sdk::MediationError& error);
+    void InterstitialOnAdDisplayedEvent(const sdk::MediationAdInfo& info);
+    void InterstitialOnAdDisplayFailedEvent(const sdk::MediationError& error, const sdk::MediationAdInfo& info);
+    void InterstitialOnAdClickedEvent(const sdk::MediationAdInfo& info);
+    void InterstitialOnAdClosedEvent(const sdk::MediationAdInfo& info);
+    void InterstitialOnAdInfoChangedEvent(const sdk::MediationAdInfo& info);
+
+    std::unique_ptr<sdk::MediationInterstitialAd> interstitialAd_;
+    engine::Subscriptions sdkHandlers_;
+    bool woke_ = false;
+    bool rewardedRequestOpen_ = false;  // a rewarded video or its substitute is on its way to an outcome
+    static inline bool started_ = false;
+};

@@ -1,0 +1,19 @@
+#include "services/ServicesState.h"
+
+#include "sdk/MediationSdk.h"
+#include "sdk/SdkJournal.h"
+#include "services/AdConstants.h"
+#include "services/AdController.h"
+#include "services/DirectAdFormats.h"
+#include "services/ScriptedAdRequests.h"
+#include "store/GameConstants.h"
+
+void ServicesState::reset() {
+    AdConstants::reset();
+    AdController::resetProcessState();
+    DirectAdFormats::setLive(nullptr);
+    ScriptedAdRequests::set({});
+    sdk::MediationSdk::reset();
+    sdk::SdkJournal::reset();
+    velmora::GameConstants::RewardAdIndex = -1;
+}
