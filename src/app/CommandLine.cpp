@@ -4,6 +4,7 @@
 
 #include "app/DataFolder.h"
 #include "app/ExitStatus.h"
+#include "store/GameConstants.h"
 
 namespace velmora::app {
 
@@ -27,6 +28,10 @@ CLI::Validator numberCheck(bool (*accepts)(double), const std::string& expected)
 
 const CLI::Validator kNotNegative = numberCheck([](double v) { return v >= 0.0; }, "a number of 0 or more");
 const CLI::Validator kPositive = numberCheck([](double v) { return v > 0.0; }, "a number above 0");
+// NEXT must be able to advance from the level the run starts on.
+const CLI::Validator kLevelNumber =
+    numberCheck([](double v) { return v >= 0.0 && v < GameConstants::lastLevelNumber; },
+                "a level number from 0 to " + std::to_string(GameConstants::lastLevelNumber - 1));
 
 }  // namespace
 
@@ -49,7 +54,7 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source")->type_name("N")->check(kNotNegative);
     auto* levelOpt = cli.add_option("--level", level, "Stored level number (0-based) before the first scene")
                          ->type_name("N")
-                         ->check(kNotNegative);
+                         ->check(kLevelNumber);
     cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
     auto* secondsOpt =
         cli.add_option("--seconds", seconds, "Stop after this many seconds")->type_name("S")->check(kPositive);

@@ -98,8 +98,8 @@ void buildScreens(engine::Runtime& rt) {
     panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
-    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::getLevelNumber() + 1), {0.5f, 1.0f}, {0.0f, -140.0f},
-              {700.0f, 120.0f}, 80.0f)
+    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
+              {0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 120.0f}, 80.0f)
         .bold = true;
     panels.gamePlayPanel = &play;
     panels.levelPassedPanel =

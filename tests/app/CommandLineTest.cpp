@@ -23,6 +23,10 @@ TEST(CommandLine, BadOptionsExitTwoWithOneErrorLine) {
         {"--at", "1"},
         {"--screenshot", "shot.png", "--at", "1", "--seconds", "2"},
         {"--scene", "Nowhere", "--headless", "--seconds", "1"},
+        // NEXT could not advance from these.
+        {"--level", "2147483647"},
+        {"--level", "2147483646"},
+        {"--level", "9999999999"},
     };
     for (auto args : cases) {
         args.insert(args.end(), {"--data-dir", data.path().string()});
