@@ -4,6 +4,7 @@
 
 #include "app/DataFolder.h"
 #include "app/ExitStatus.h"
+#include "app/OutputPaths.h"
 #include "store/GameConstants.h"
 
 namespace velmora::app {
@@ -95,6 +96,10 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     if (*memoryOpt) o.memoryMB = memoryMB;
     o.inputFile = inputFile;
     o.screenshotFile = screenshotFile;
+    if (const std::string clash = outputClash(o); !clash.empty()) {
+        printError(clash);
+        return {std::nullopt, kExitUsage};
+    }
     return {o, kExitOk};
 }
 

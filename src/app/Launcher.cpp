@@ -4,6 +4,7 @@
 #include <random>
 #include <system_error>
 
+#include "app/DataFolder.h"
 #include "app/ExitStatus.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
@@ -55,7 +56,7 @@ int launch(const LaunchOptions& options) {
         printError("cannot create the data folder " + options.dataDir.string() + ": " + ec.message());
         return kExitFailure;
     }
-    LogFile logFile(options.dataDir / "velmora.log");
+    LogFile logFile(logFilePath(options.dataDir));
     if (!logFile.isOpen()) engine::Log::warning("Cannot write the log file in " + options.dataDir.string());
 
     runtime.app().setDataFolder(options.dataDir);
