@@ -95,6 +95,11 @@ int launch(const LaunchOptions& options) {
     else
         status = runWindowed(runtime, options);
     runtime.trace().flush();
+    if (runtime.trace().writeFailed() && status == kExitOk) {
+        const std::string where = options.traceFile == "-" ? "standard output" : options.traceFile;
+        printError("cannot write the trace to " + where + ": " + runtime.trace().writeError());
+        return kExitFailure;
+    }
     return status;
 }
 

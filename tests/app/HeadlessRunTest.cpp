@@ -88,4 +88,14 @@ TEST(HeadlessRun, TheLargestStoredLevelAndKeyCountStartALevel) {
     EXPECT_NE(r.out.find("levelBuilt"), std::string::npos) << r.out;
 }
 
+TEST(HeadlessRun, AFailedTraceWriteExitsOne) {
+    TempFolder data;
+    const auto r =
+        runVelmora({"--headless", "--seconds", "1", "--trace", "/dev/full", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("velmora: error: cannot write the trace to /dev/full: No space left on device"),
+              std::string::npos)
+        << r.err;
+}
+
 }  // namespace
