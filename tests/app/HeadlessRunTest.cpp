@@ -73,6 +73,14 @@ TEST(HeadlessRun, BadInputScriptStopsWithTheFieldNamed) {
     EXPECT_NE(r.err.find("input.json: swipes[0].points:"), std::string::npos) << r.err;
 }
 
+TEST(HeadlessRun, AnInputThatIsNotARegularFileStopsTheRunNamingIt) {
+    TempFolder data;
+    const auto r =
+        runVelmora({"--headless", "--seconds", "1", "--input", "/dev/zero", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("velmora: error: /dev/zero: not a regular file"), std::string::npos) << r.err;
+}
+
 // The store bounds nothing, so a damaged one may hold the largest int; the level label adds one.
 TEST(HeadlessRun, TheLargestStoredLevelAndKeyCountStartALevel) {
     TempFolder data;

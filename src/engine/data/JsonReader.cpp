@@ -1,20 +1,16 @@
 #include "engine/data/JsonReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/data/BoundedFile.h"
 
 namespace engine {
 
 using nlohmann::json;
 
 std::shared_ptr<const json> JsonReader::parseFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw AssetError(file.string(), "", "cannot open the file");
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseText(buf.str(), file.string());
+    return parseText(readBoundedFile(file), file.string());
 }
 
 std::shared_ptr<const json> JsonReader::parseText(const std::string& text, const std::string& name) {
@@ -67,6 +63,8 @@ std::vector<std::string> JsonReader::keys() const {
     for (auto it = node_->begin(); it != node_->end(); ++it) out.push_back(it.key());
     return out;
 }
+
+std::size_t JsonReader::size() const { return node_->is_array() || node_->is_object() ? node_->size() : 0; }
 
 double JsonReader::asNumber() const {
     if (!node_->is_number()) fail("expected a number");
