@@ -89,7 +89,7 @@ TEST(InputScript, BadFilesNameFileAndField) {
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1,1]]}]})", "swipes[0].duration"},
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1,1]], "duration": 1e9}]})", "swipes[0].duration"},
         {R"([1, 2])", ""},
-        {R"({"samples": [)", ""},
+        {R"({"samples": [)", "samples[0]"},
     };
     std::vector<BadScript> all(std::begin(cases), std::end(cases));
     // Bounded as a whole: many long swipes, one swipe of too many points.
