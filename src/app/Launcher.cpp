@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
 #include "app/ExitStatus.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
@@ -54,6 +55,12 @@ int launch(const LaunchOptions& options) {
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
         printError("cannot create the data folder " + options.dataDir.string() + ": " + ec.message());
+        return kExitFailure;
+    }
+    // Before the log and the store are touched: a second game must not truncate the first one's log.
+    const DataFolderLock lock(options.dataDir);
+    if (!lock.held()) {
+        printError(lock.error());
         return kExitFailure;
     }
     LogFile logFile(logFilePath(options.dataDir));
