@@ -2,16 +2,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <limits>
+
 #include "app/DataFolder.h"
 #include "app/ExitStatus.h"
+#include "app/OutputPaths.h"
 #include "engine/platform/WallClock.h"
+#include "store/GameConstants.h"
 
 namespace velmora::app {
 
 namespace {
 
-// CLI11's own range checks print the full double range; these read better and also refuse a
-// negative seed, which the unsigned conversion would otherwise wrap around.
+// CLI11's own range checks print the full double range; these read better. Not-a-number fails
+// every comparison, so each check refuses it.
 CLI::Validator numberCheck(bool (*accepts)(double), const std::string& expected) {
     return CLI::Validator(
         [accepts, expected](std::string& value) -> std::string {
@@ -26,8 +31,35 @@ CLI::Validator numberCheck(bool (*accepts)(double), const std::string& expected)
         "");
 }
 
-const CLI::Validator kNotNegative = numberCheck([](double v) { return v >= 0.0; }, "a number of 0 or more");
+// A run longer than this would count more frames at 60 per second than an int holds.
+constexpr double kMaxSeconds = std::numeric_limits<int>::max() / 60;
+const std::string kSecondsRange = " and at most " + std::to_string(static_cast<int>(kMaxSeconds));
+
 const CLI::Validator kPositive = numberCheck([](double v) { return v > 0.0; }, "a number above 0");
+const CLI::Validator kRunSeconds =
+    numberCheck([](double v) { return v > 0.0 && v <= kMaxSeconds; }, "a number of seconds above 0" + kSecondsRange);
+const CLI::Validator kGameTime = numberCheck([](double v) { return v >= 0.0 && v <= kMaxSeconds; },
+                                             "a number of seconds of 0 or more" + kSecondsRange);
+// NEXT must be able to advance from the level the run starts on.
+const CLI::Validator kLevelNumber =
+    numberCheck([](double v) { return v >= 0.0 && v < GameConstants::lastLevelNumber; },
+                "a level number from 0 to " + std::to_string(GameConstants::lastLevelNumber - 1));
+
+// Decimal digits that fit in 64 bits: the unsigned conversion would clamp anything larger.
+const CLI::Validator kSeed(
+    [](std::string& value) -> std::string {
+        std::uint64_t v = 0;
+        const char* end = value.data() + value.size();
+        const auto [stop, ec] = std::from_chars(value.data(), end, v);
+        if (!value.empty() && ec == std::errc() && stop == end) return {};
+        return "expected a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+               ", got '" + value + "'";
+    },
+    "");
+
+// An empty value would otherwise read as "not given": an empty data folder would mean the real one.
+const CLI::Validator kNotEmpty(
+    [](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; }, "");
 
 }  // namespace
 
@@ -46,24 +78,29 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
     cli.add_option("--data-dir", dataDir,
                    "Folder for the settings store and the log (default " + defaultDataFolder().string() + ")")
-        ->type_name("DIR");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source")->type_name("N")->check(kNotNegative);
+        ->type_name("DIR")
+        ->check(kNotEmpty);
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source")->type_name("N")->check(kSeed);
     auto* levelOpt = cli.add_option("--level", level, "Stored level number (0-based) before the first scene")
                          ->type_name("N")
-                         ->check(kNotNegative);
-    cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
+                         ->check(kLevelNumber);
+    cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")
+        ->type_name("NAME")
+        ->check(kNotEmpty);
     auto* secondsOpt =
-        cli.add_option("--seconds", seconds, "Stop after this many seconds")->type_name("S")->check(kPositive);
+        cli.add_option("--seconds", seconds, "Stop after this many seconds")->type_name("S")->check(kRunSeconds);
     cli.add_option("--input", inputFile, "Scripted pointer input (JSON)")
         ->type_name("FILE")
         ->check(CLI::ExistingFile.description(""));
     cli.add_option("--trace", o.traceFile, "Write the event trace as JSON lines to FILE, or - for stdout")
-        ->type_name("FILE|-");
+        ->type_name("FILE|-")
+        ->check(kNotEmpty);
     auto* shotOpt = cli.add_option("--screenshot", screenshotFile, "Render offscreen and write a PNG, then exit")
-                        ->type_name("FILE");
+                        ->type_name("FILE")
+                        ->check(kNotEmpty);
     auto* atOpt = cli.add_option("--at", o.screenshotAt, "Game time of the screenshot in seconds")
                       ->type_name("S")
-                      ->check(kNotNegative);
+                      ->check(kGameTime);
     auto* memoryOpt = cli.add_option("--memory-mb", memoryMB, "Pretend the device has this much memory")
                           ->type_name("N")
                           ->check(kPositive);
@@ -86,6 +123,14 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     atOpt->needs(shotOpt);
     shotOpt->excludes(secondsOpt);
 
+    // CLI11 reads "--trace=" as the option with no value and takes the next argument as its value.
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--", 0) == 0 && arg.size() > 3 && arg.back() == '=' && arg.find('=') == arg.size() - 1) {
+            printError(arg.substr(0, arg.size() - 1) + ": must not be empty (see --help)");
+            return {std::nullopt, kExitUsage};
+        }
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -107,6 +152,10 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     o.inputFile = inputFile;
     o.sdkProfile = sdkProfile;
     o.screenshotFile = screenshotFile;
+    if (const std::string clash = outputClash(o); !clash.empty()) {
+        printError(clash);
+        return {std::nullopt, kExitUsage};
+    }
     return {o, kExitOk};
 }
 

@@ -1,9 +1,17 @@
 #pragma once
 #include <filesystem>
+#include <vector>
 
 namespace velmora::app {
 
 // $XDG_DATA_HOME/velmora, else ~/.local/share/velmora, else ./velmora-data.
 std::filesystem::path defaultDataFolder();
+
+// The files the game keeps in its data folder.
+std::filesystem::path settingsStoreFile(const std::filesystem::path& dataDir);
+std::filesystem::path logFilePath(const std::filesystem::path& dataDir);
+std::filesystem::path lockFilePath(const std::filesystem::path& dataDir);
+// Every file above with the store's companions: what an output file must never overwrite.
+std::vector<std::filesystem::path> keptFiles(const std::filesystem::path& dataDir);
 
 }  // namespace velmora::app

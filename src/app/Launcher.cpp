@@ -4,6 +4,8 @@
 #include <random>
 #include <system_error>
 
+#include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
 #include "app/ExitStatus.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
@@ -56,7 +58,13 @@ int launch(const LaunchOptions& options) {
         printError("cannot create the data folder " + options.dataDir.string() + ": " + ec.message());
         return kExitFailure;
     }
-    LogFile logFile(options.dataDir / "velmora.log");
+    // Before the log and the store are touched: a second game must not truncate the first one's log.
+    const DataFolderLock lock(options.dataDir);
+    if (!lock.held()) {
+        printError(lock.error());
+        return kExitFailure;
+    }
+    LogFile logFile(logFilePath(options.dataDir));
     if (!logFile.isOpen()) engine::Log::warning("Cannot write the log file in " + options.dataDir.string());
 
     runtime.app().setDataFolder(options.dataDir);
@@ -96,6 +104,11 @@ int launch(const LaunchOptions& options) {
     else
         status = runWindowed(runtime, options);
     runtime.trace().flush();
+    if (runtime.trace().writeFailed() && status == kExitOk) {
+        const std::string where = options.traceFile == "-" ? "standard output" : options.traceFile;
+        printError("cannot write the trace to " + where + ": " + runtime.trace().writeError());
+        return kExitFailure;
+    }
     return status;
 }
 

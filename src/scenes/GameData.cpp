@@ -1,7 +1,11 @@
 #include "scenes/GameData.h"
 
+#include "engine/ui/SpriteLibrary.h"
 #include "game/data/GameAssets.h"
+#include "game/effects/EmojiesSO.h"
 #include "game/players/CeleBrationData.h"
+#include "scenes/level/HumanoidBody.h"
+#include "scenes/level/PlayerAnimations.h"
 
 namespace velmora {
 
@@ -13,6 +17,13 @@ const GameData& GameData::get() {
         d.environments = GameAssets::loadEnvironments(folder / "environments.json");
         d.levels = GameAssets::loadLevelList(folder / "levels" / "levels.json");
         d.celebration = CeleBrationData::load(folder / "celebration.json");
+        // The files read on first use are read now, so a broken one stops the game at start
+        // rather than at the first level with a keeper or the first emoji.
+        fieldPlayerAnimations();
+        goalkeeperAnimations();
+        humanoidRig();
+        EmojiesSO::shared();
+        engine::SpriteLibrary::shared();
         return d;
     }();
     return data;

@@ -11,7 +11,8 @@ namespace velmora {
 struct CeleBrationData;
 
 // The game's data files, read and validated once per process (the game scene reloads every
-// level). A bad file throws engine::AssetError naming the file, the field and the reason.
+// level). A bad file throws engine::AssetError naming the file, the field and the reason. The
+// first call also reads the files that are kept elsewhere (animations, rig, emojis, sprites).
 struct GameData {
     Tuning tuning;
     std::vector<EnvironmentLook> environments;

@@ -15,6 +15,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSpowner.h"
 #include "game/players/PlayerManager.h"
+#include "game/screens/SaveFailedNotice.h"
 #include "scenes/CameraRigFactory.h"
 #include "scenes/EnvironmentTemplate.h"
 #include "scenes/GameData.h"
@@ -98,8 +99,8 @@ void buildScreens(engine::Runtime& rt) {
     panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
-    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::getLevelNumber() + 1), {0.5f, 1.0f}, {0.0f, -140.0f},
-              {700.0f, 120.0f}, 80.0f)
+    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
+              {0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 120.0f}, 80.0f)
         .bold = true;
     panels.gamePlayPanel = &play;
     panels.levelPassedPanel =
@@ -113,6 +114,16 @@ void buildScreens(engine::Runtime& rt) {
 
     engine::Image& fade = ui::fullScreenImage(rt, canvas, "Fade", {0.0f, 0.0f, 0.0f, 1.0f});
     fade.raycastTarget = false;
+
+    engine::Entity& notice = ui::panel(rt, canvas, "SaveFailedPanel");
+    notice.setActive(false);
+    // A notice only: presses go through it to the game.
+    ui::image(rt, notice, "Card", "panel", {0.5f, 1.0f}, {0.0f, -330.0f}, {960.0f, 220.0f}).raycastTarget = false;
+    ui::label(rt, notice, "PROGRESS IS NOT BEING SAVED", {0.5f, 1.0f}, {0.0f, -300.0f}, {900.0f, 90.0f}, 56.0f).bold =
+        true;
+    ui::label(rt, notice, "The game cannot write its data (is the disk full?)", {0.5f, 1.0f}, {0.0f, -380.0f},
+              {900.0f, 70.0f}, 40.0f);
+    rt.create("SaveFailedNotice").add<SaveFailedNotice>().noticePanel = &notice;
 
     engine::Entity& driver = rt.create("GameManager");
     auto& gm = driver.add<GameManager>();

@@ -14,7 +14,7 @@ void ResultPanelButtons::onEnable() {
 
 void ResultPanelButtons::Next() {
     if (reloading_) return;
-    GameConstants::setLevelNumber(GameConstants::getLevelNumber() + 1);
+    GameConstants::setLevelNumber(GameConstants::nextLevelNumber(GameConstants::getLevelNumber()));
     startRoutine(reload());
 }
 

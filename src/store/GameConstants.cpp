@@ -29,6 +29,9 @@ void setFirstTimeItem(const std::string& family) {
 int GameConstants::getLevelNumber() { return store().getInt(levelNum); }
 void GameConstants::setLevelNumber(int _level) { store().setInt(levelNum, _level); }
 
+int GameConstants::nextLevelNumber(int level) { return level >= lastLevelNumber ? lastLevelNumber : level + 1; }
+int GameConstants::shownLevelNumber(int level) { return level == std::numeric_limits<int>::max() ? level : level + 1; }
+
 int GameConstants::GetCoins() { return store().getInt(coins); }
 void GameConstants::SetCoins(int _coins) { store().setInt(coins, _coins); }
 
@@ -38,6 +41,11 @@ void GameConstants::SetCollectedRewardKeys(int num) {
     const int clamped = std::max(std::min(num, kMaxRewardKeys), 0);
     engine::Log::info("Another Keys collected" + std::to_string(clamped));
     store().setInt(kCollectedRewardKeys, clamped);
+}
+
+void GameConstants::AddCollectedRewardKey() {
+    const int held = GetCollectedRewardKeys();
+    SetCollectedRewardKeys(held == std::numeric_limits<int>::max() ? held : held + 1);
 }
 
 bool GameConstants::IsMusicSet() { return store().hasKey(bgMusic); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 namespace velmora {
@@ -28,12 +29,23 @@ class GameConstants {
     static int getLevelNumber();
     static void setLevelNumber(int _level);
 
+    // The highest level number play can reach: one below the largest int, so the number shown,
+    // one more, always fits.
+    static constexpr int lastLevelNumber = std::numeric_limits<int>::max() - 1;
+    // The level NEXT leads to: one more, held at lastLevelNumber.
+    static int nextLevelNumber(int level);
+    // The 1-based number the screens show; a damaged store's largest int shows as itself.
+    static int shownLevelNumber(int level);
+
     static int GetCoins();
     static void SetCoins(int _coins);
 
     static int GetCollectedRewardKeys();
     // Clamps to 0..3: a chest needs exactly three keys, and no path may hold more.
     static void SetCollectedRewardKeys(int num);
+    // One more key than the store holds, clamped like any count; a damaged store's largest int
+    // does not overflow on the way.
+    static void AddCollectedRewardKey();
 
     static bool IsMusicSet();
     static void SetBgmusic(int vol);

@@ -23,6 +23,24 @@ TEST(CommandLine, BadOptionsExitTwoWithOneErrorLine) {
         {"--at", "1"},
         {"--screenshot", "shot.png", "--at", "1", "--seconds", "2"},
         {"--scene", "Nowhere", "--headless", "--seconds", "1"},
+        // Values a run cannot count to or advance from, and empty values that would read as "not given".
+        {"--seconds", "inf"},
+        {"--seconds", "nan"},
+        {"--seconds", "1e300"},
+        {"--seconds", "2147483648"},
+        {"--screenshot", "shot.png", "--at", "inf"},
+        {"--screenshot", "shot.png", "--at", "1e300"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "1.5"},
+        {"--level", "2147483647"},
+        {"--level", "2147483646"},
+        {"--level", "9999999999"},
+        {"--data-dir", ""},
+        {"--data-dir="},
+        {"--scene", ""},
+        {"--trace", ""},
+        {"--trace=", "--headless"},
+        {"--screenshot", "", "--at", "1"},
     };
     for (auto args : cases) {
         args.insert(args.end(), {"--data-dir", data.path().string()});
@@ -32,6 +50,14 @@ TEST(CommandLine, BadOptionsExitTwoWithOneErrorLine) {
         EXPECT_EQ(r.errLines()[0].rfind("velmora: error: ", 0), 0u) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
+}
+
+TEST(CommandLine, LargestAcceptedValuesRun) {
+    TempFolder data;
+    const auto r = runVelmora({"--headless", "--seconds", "0.5", "--scene", "MainMenu", "--level", "2147483645",
+                               "--seed", "18446744073709551615", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("seed 18446744073709551615"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, VersionAndHelp) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/VelmoraProcess.h"
+#include "engine/platform/SqliteSettingsStore.h"
 
 using app_tests::readFile;
 using app_tests::runVelmora;
@@ -69,6 +71,39 @@ TEST(HeadlessRun, BadInputScriptStopsWithTheFieldNamed) {
         runVelmora({"--headless", "--seconds", "1", "--input", script.string(), "--data-dir", data.path().string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("input.json: swipes[0].points:"), std::string::npos) << r.err;
+}
+
+TEST(HeadlessRun, AnInputThatIsNotARegularFileStopsTheRunNamingIt) {
+    TempFolder data;
+    const auto r =
+        runVelmora({"--headless", "--seconds", "1", "--input", "/dev/zero", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("velmora: error: /dev/zero: not a regular file"), std::string::npos) << r.err;
+}
+
+// The store bounds nothing, so a damaged one may hold the largest int; the level label adds one.
+TEST(HeadlessRun, TheLargestStoredLevelAndKeyCountStartALevel) {
+    TempFolder data;
+    {
+        auto store = engine::SqliteSettingsStore::open(data.path() / "settings.db");
+        ASSERT_TRUE(store);
+        store->setInt("currentLevel", std::numeric_limits<int>::max());
+        store->setInt("CollectedRewardKeys", std::numeric_limits<int>::max());
+    }
+    const auto r = runVelmora(
+        {"--headless", "--seconds", "1", "--scene", "MainMenu", "--trace", "-", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("levelBuilt"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRun, AFailedTraceWriteExitsOne) {
+    TempFolder data;
+    const auto r =
+        runVelmora({"--headless", "--seconds", "1", "--trace", "/dev/full", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("velmora: error: cannot write the trace to /dev/full: No space left on device"),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/platform/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/data/AssetError.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 using engine::AssetError;
@@ -85,9 +89,20 @@ TEST(InputScript, BadFilesNameFileAndField) {
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1,1]]}]})", "swipes[0].duration"},
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1,1]], "duration": 1e9}]})", "swipes[0].duration"},
         {R"([1, 2])", ""},
-        {R"({"samples": [)", ""},
+        {R"({"samples": [)", "samples[0]"},
     };
-    for (const BadScript& c : cases) {
+    std::vector<BadScript> all(std::begin(cases), std::end(cases));
+    // Bounded as a whole: many long swipes, one swipe of too many points.
+    std::string longSwipes = R"({"swipes": [)";
+    for (int i = 0; i < 60; ++i)
+        longSwipes += std::string(i ? "," : "") + R"({"t": 1, "points": [[0,0],[1,1]], "duration": 60})";
+    longSwipes += "]}";
+    all.push_back({longSwipes.c_str(), "swipes[55]"});
+    std::string manyPoints = R"({"swipes": [{"t": 1, "duration": 1, "points": [)";
+    for (int i = 0; i <= 10000; ++i) manyPoints += std::string(i ? "," : "") + "[0,0]";
+    manyPoints += "]}]}";
+    all.push_back({manyPoints.c_str(), "swipes[0].points"});
+    for (const BadScript& c : all) {
         try {
             InputScript::parse(c.text, "script.json");
             ADD_FAILURE() << "accepted: " << c.text;
@@ -99,6 +114,28 @@ TEST(InputScript, BadFilesNameFileAndField) {
     }
 }
 
-TEST(InputScript, MissingFileIsAnAssetError) { EXPECT_THROW(InputScript::load("/nonexistent/input.json"), AssetError); }
+// Only a regular file of bounded size is read: a device reads forever, a pipe blocks on open.
+TEST(InputScript, OnlyABoundedRegularFileIsRead) {
+    testing_support::TempFolder dir;
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = dir.path() / "big.json";
+    std::ofstream(big) << "{}" << std::string(4u * 1024u * 1024u, ' ');
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"/nonexistent/input.json", "does not exist"}, Case{"/dev/zero", "not a regular file"},
+          Case{fifo, "not a regular file"}, Case{dir.path(), "is a folder"}, Case{big, "larger than 4194304 bytes"}}) {
+        try {
+            InputScript::load(c.file);
+            ADD_FAILURE() << "accepted: " << c.file;
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.file(), c.file.string());
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
 
 }  // namespace

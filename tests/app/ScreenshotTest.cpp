@@ -33,4 +33,13 @@ TEST(Screenshot, WritesAPortraitPngWithoutADisplay) {
     EXPECT_EQ(bigEndian(&head[20]), 960u);  // IHDR height
 }
 
+TEST(Screenshot, AFailedWriteExitsOneAndClaimsNothing) {
+    TempFolder data;
+    const auto r = runVelmora({"--screenshot", "/dev/full", "--at", "0", "--data-dir", data.path().string()});
+    if (r.status == kNoRenderingSupport) GTEST_SKIP() << "no rendering support in this build: " << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Screenshot written"), std::string::npos) << r.err;
+}
+
 }  // namespace

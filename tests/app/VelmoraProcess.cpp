@@ -31,7 +31,9 @@ std::vector<std::string> splitLines(const std::string& text) {
 std::vector<std::string> ProcessResult::outLines() const { return splitLines(out); }
 std::vector<std::string> ProcessResult::errLines() const { return splitLines(err); }
 
-ProcessResult runVelmora(const std::vector<std::string>& args) {
+ProcessResult runVelmora(const std::vector<std::string>& args) { return runVelmoraAt(VELMORA_BINARY, args); }
+
+ProcessResult runVelmoraAt(const std::filesystem::path& binary, const std::vector<std::string>& args) {
     TempFolder capture;
     const std::string outPath = (capture.path() / "stdout").string();
     const std::string errPath = (capture.path() / "stderr").string();
@@ -41,16 +43,16 @@ ProcessResult runVelmora(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> argv{VELMORA_BINARY};
+    std::vector<std::string> argv{binary.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, VELMORA_BINARY, &actions, nullptr, cargs.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargs.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " VELMORA_BINARY);
+    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);

@@ -22,5 +22,7 @@ std::vector<std::string> splitLines(const std::string& text);
 
 // Runs the built executable with these arguments (no shell), capturing stdout and stderr.
 ProcessResult runVelmora(const std::vector<std::string>& args);
+// The same with another copy of the executable, which reads the assets/ folder beside it.
+ProcessResult runVelmoraAt(const std::filesystem::path& binary, const std::vector<std::string>& args);
 
 }  // namespace app_tests

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,6 +201,29 @@ TEST_F(SqliteStore, EmptyFileIsAFreshStoreNotDamage) {
     store->setInt("coins", 1);
     EXPECT_TRUE(asideFiles().empty());
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Another writer holding the file stands in for a full disk: the write fails after the busy wait,
+// and the store remembers it so the game can tell the player.
+TEST_F(SqliteStore, AFailedWriteIsRemembered) {
+    const fs::path file = dir / "settings.db";
+    auto store = SqliteSettingsStore::open(file);
+    ASSERT_TRUE(store);
+    store->setInt("coins", 1);
+    EXPECT_FALSE(store->writeFailed());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::LogCapture log;
+    store->setInt("coins", 2);
+    EXPECT_TRUE(store->writeFailed());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->setInt("coins", 3);
+    EXPECT_TRUE(store->writeFailed()) << "once lost, progress stays in doubt for the run";
+    EXPECT_EQ(store->getInt("coins"), 3);
 }
 
 }  // namespace

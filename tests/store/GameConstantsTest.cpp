@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "store/AnimationData.h"
@@ -79,6 +80,29 @@ TEST_F(PlayerData, KeyCountIsClampedAndLoggedBeforeItIsStored) {
         EXPECT_EQ(world.log.lines()[0].level, engine::LogLevel::Info);
         EXPECT_EQ(storedWhenLogged, 1);
     }
+}
+
+// A damaged store may hold any int: the pickup, the level label and NEXT add one without
+// overflowing.
+TEST_F(PlayerData, AddingToTheLargestStoredValuesSaturates) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Keys {
+        int held;
+        int after;
+    };
+    for (const Keys c : {Keys{0, 1}, Keys{2, 3}, Keys{3, 3}, Keys{kMax, 3}, Keys{-5, 0}}) {
+        SCOPED_TRACE(c.held);
+        store().setInt("CollectedRewardKeys", c.held);
+        GameConstants::AddCollectedRewardKey();
+        EXPECT_EQ(GameConstants::GetCollectedRewardKeys(), c.after);
+    }
+    EXPECT_EQ(GameConstants::shownLevelNumber(0), 1);
+    EXPECT_EQ(GameConstants::shownLevelNumber(kMax - 1), kMax);
+    EXPECT_EQ(GameConstants::shownLevelNumber(kMax), kMax);
+    EXPECT_EQ(GameConstants::nextLevelNumber(4), 5);
+    EXPECT_EQ(GameConstants::nextLevelNumber(kMax - 2), GameConstants::lastLevelNumber);
+    EXPECT_EQ(GameConstants::nextLevelNumber(GameConstants::lastLevelNumber), GameConstants::lastLevelNumber);
+    EXPECT_EQ(GameConstants::nextLevelNumber(kMax), GameConstants::lastLevelNumber);
 }
 
 TEST_F(PlayerData, VibrationIsCreatedOnFirstRead) {

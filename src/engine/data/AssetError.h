@@ -2,14 +2,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/data/PrintableText.h"
+
 namespace engine {
 
 // A data file that cannot be used: names the file, the field (a JSON path such as
-// "mates[2].position") and the reason.
+// "mates[2].position") and the reason. The message escapes bytes that are not text; the parts
+// are kept as given.
 class AssetError : public std::runtime_error {
   public:
     AssetError(std::string file, std::string field, std::string reason)
-        : std::runtime_error(file + (field.empty() ? "" : ": " + field) + ": " + reason),
+        : std::runtime_error(printableText(file + (field.empty() ? "" : ": " + field) + ": " + reason)),
           file_(std::move(file)),
           field_(std::move(field)),
           reason_(std::move(reason)) {}

@@ -1,27 +1,42 @@
 #include "engine/data/JsonReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/data/BoundedFile.h"
+#include "engine/data/JsonErrorPath.h"
 
 namespace engine {
 
 using nlohmann::json;
 
 std::shared_ptr<const json> JsonReader::parseFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw AssetError(file.string(), "", "cannot open the file");
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return parseText(buf.str(), file.string());
+    return parseText(readBoundedFile(file), file.string());
 }
+
+namespace {
+
+// The library's message without its "[json.exception.parse_error.101] parse error at " prefix.
+std::string plainMessage(const json::exception& e) {
+    std::string m = e.what();
+    if (const auto close = m.find("] "); m.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+        m.erase(0, close + 2);
+    if (m.rfind("parse error at ", 0) == 0) m.erase(0, 15);
+    return m;
+}
+
+}  // namespace
 
 std::shared_ptr<const json> JsonReader::parseText(const std::string& text, const std::string& name) {
     try {
         return std::make_shared<const json>(json::parse(text));
-    } catch (const json::parse_error& e) {
-        throw AssetError(name, "", std::string("not valid JSON (") + e.what() + ")");
+    } catch (const json::out_of_range& e) {
+        // A number no double holds (1e400): the library reports it as a range error, not a parse error.
+        throw AssetError(name, jsonErrorPath(text), "number out of range (" + plainMessage(e) + ")");
+    } catch (const json::exception& e) {
+        throw AssetError(name, jsonErrorPath(text), "not valid JSON (" + plainMessage(e) + ")");
+    } catch (const std::bad_alloc&) {
+        throw AssetError(name, "", "not enough memory to read the file");
     }
 }
 
@@ -68,6 +83,8 @@ std::vector<std::string> JsonReader::keys() const {
     return out;
 }
 
+std::size_t JsonReader::size() const { return node_->is_array() || node_->is_object() ? node_->size() : 0; }
+
 double JsonReader::asNumber() const {
     if (!node_->is_number()) fail("expected a number");
     const double v = node_->get<double>();
@@ -77,6 +94,9 @@ double JsonReader::asNumber() const {
 
 int JsonReader::asInt() const {
     if (!node_->is_number_integer()) fail("expected a whole number");
+    // A value past the signed 64-bit range reads back wrapped, so it is checked unsigned first.
+    if (node_->is_number_unsigned() && node_->get<unsigned long long>() > 2147483647ULL)
+        fail("whole number out of range");
     const auto v = node_->get<long long>();
     if (v < -2147483647LL || v > 2147483647LL) fail("whole number out of range");
     return static_cast<int>(v);

@@ -34,6 +34,7 @@ class JsonReader {
     std::vector<JsonReader> items() const;                        // elements of an array
     std::vector<JsonReader> items(const std::string& key) const;  // required array member
     std::vector<std::string> keys() const;                        // member names of an object
+    std::size_t size() const;                                     // elements of an array, members of an object, else 0
 
     // Values of this node.
     double asNumber() const;

@@ -12,6 +12,15 @@ namespace {
 // one sample per frame of its duration, so that bound also caps the memory a script can take).
 constexpr double kMaxTime = 1e7;
 constexpr double kMaxSwipeDuration = 60.0;
+// The file as a whole is bounded too: the samples it expands into (about an hour of one per
+// frame) and the points of one swipe.
+constexpr std::size_t kMaxSamples = 200000;
+constexpr std::size_t kMaxSwipePoints = 10000;
+
+void checkSampleCount(const JsonReader& node, std::size_t count) {
+    if (count > kMaxSamples)
+        node.fail("the script expands to more than " + std::to_string(kMaxSamples) + " pointer samples");
+}
 
 // {"t", "tap": name}: a press at the element's centre, released one frame later.
 void readTap(const JsonReader& r, std::vector<PointerSample>& out) {
@@ -39,6 +48,8 @@ std::vector<PointerSample> readSwipe(const JsonReader& r) {
     const double start = r.number("t", 0.0, kMaxTime);
     const double duration = r.number("duration", 0.0, kMaxSwipeDuration);
     const JsonReader pointsNode = r.at("points");
+    if (pointsNode.size() > kMaxSwipePoints)
+        pointsNode.fail("more than " + std::to_string(kMaxSwipePoints) + " points");
     std::vector<glm::vec2> points;
     for (const JsonReader& p : pointsNode.items()) points.push_back(p.asVec2());
     if (points.size() < 2) pointsNode.fail("a swipe needs at least two points");
@@ -61,6 +72,7 @@ std::vector<PointerSample> read(const JsonReader& root) {
     if (!root.isObject()) root.fail("expected an object with \"samples\" and/or \"swipes\"");
     std::vector<PointerSample> out;
     if (auto samples = root.find("samples")) {
+        checkSampleCount(*samples, samples->size());
         for (const JsonReader& s : samples->items()) {
             if (s.isObject() && s.has("tap"))
                 readTap(s, out);
@@ -69,11 +81,13 @@ std::vector<PointerSample> read(const JsonReader& root) {
         }
     }
     if (auto taps = root.find("taps")) {
+        checkSampleCount(*taps, out.size() + 2 * taps->size());
         for (const JsonReader& s : taps->items()) readTap(s, out);
     }
     if (auto swipes = root.find("swipes")) {
         for (const JsonReader& s : swipes->items()) {
             auto expanded = readSwipe(s);
+            checkSampleCount(s, out.size() + expanded.size());
             out.insert(out.end(), expanded.begin(), expanded.end());
         }
     }

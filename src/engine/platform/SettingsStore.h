@@ -21,6 +21,9 @@ class SettingsStore {
     virtual void deleteAll() = 0;
     // Every write is already durable; save() is kept for callers that ask for it.
     virtual void save() {}
+    // Whether a write has failed since the store was opened (a full disk, a folder made read-only):
+    // from then on the player's progress may not be kept.
+    virtual bool writeFailed() const { return false; }
 
     int getInt(const std::string& key, int fallback = 0) const { return findInt(key).value_or(fallback); }
     float getFloat(const std::string& key, float fallback = 0.0f) const { return findFloat(key).value_or(fallback); }

@@ -206,7 +206,10 @@ bool SqliteSettingsStore::hasKey(const std::string& key) const {
 void SqliteSettingsStore::write(sqlite3_stmt* s, const std::string& key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE) Log::error("Settings store could not write '" + key + "': " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) {
+        writeFailed_ = true;
+        Log::error("Settings store could not write '" + key + "': " + sqlite3_errmsg(db_));
+    }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
 }
@@ -230,8 +233,10 @@ void SqliteSettingsStore::deleteKey(const std::string& key) { write(statements_-
 
 void SqliteSettingsStore::deleteAll() {
     sqlite3_stmt* s = statements_->eraseAll;
-    if (sqlite3_step(s) != SQLITE_DONE)
+    if (sqlite3_step(s) != SQLITE_DONE) {
+        writeFailed_ = true;
         Log::error(std::string("Settings store could not clear: ") + sqlite3_errmsg(db_));
+    }
     sqlite3_reset(s);
 }
 

@@ -34,6 +34,8 @@ class SqliteSettingsStore : public SettingsStore {
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
 
+    bool writeFailed() const override { return writeFailed_; }
+
     const std::filesystem::path& file() const { return file_; }
 
   private:
@@ -52,6 +54,7 @@ class SqliteSettingsStore : public SettingsStore {
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine

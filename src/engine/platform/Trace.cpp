@@ -1,7 +1,11 @@
 #include "engine/platform/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
 #include <cstdio>
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -74,15 +78,26 @@ void Trace::emit(double t, const std::string& event, const std::vector<TraceFiel
             line += std::get<bool>(f.value) ? "true" : "false";
     }
     line += "}";
-    if (file_) {
-        std::fputs(line.c_str(), file_);
-        std::fputc('\n', file_);
-    }
-    if (memory_) lines_.push_back(std::move(line));
+    if (memory_) lines_.push_back(line);
+    if (file_) write(std::move(line));
+}
+
+void Trace::write(std::string line) {
+    if (writeFailed()) return;
+    // Each line goes out whole before the next is made, so a killed run leaves only whole lines.
+    line += '\n';
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) fail();
 }
 
 void Trace::flush() {
-    if (file_) std::fflush(file_);
+    errno = 0;
+    if (file_ && !writeFailed() && std::fflush(file_) != 0) fail();
+}
+
+void Trace::fail() {
+    writeError_ = errno ? std::strerror(errno) : "the write was cut short";
+    Log::error("Cannot write the trace: " + writeError_);
 }
 
 }  // namespace engine

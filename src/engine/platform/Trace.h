@@ -34,6 +34,9 @@ class Trace {
     void emit(double t, const std::string& event, const std::vector<TraceField>& fields);
     const std::vector<std::string>& lines() const { return lines_; }
     void flush();
+    // Set once a line could not be written whole (a full disk, a closed pipe); the reason is errno's.
+    bool writeFailed() const { return !writeError_.empty(); }
+    const std::string& writeError() const { return writeError_; }
 
     static std::string escape(const std::string& s);
 
@@ -42,6 +45,10 @@ class Trace {
     bool ownsFile_ = false;
     bool memory_ = false;
     std::vector<std::string> lines_;
+    std::string writeError_;
+
+    void write(std::string line);
+    void fail();
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <stb_image_write.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/OffscreenDisplay.h"
@@ -28,8 +32,28 @@ bool Display::writePng(const std::string& path) {
         Log::error("No frame to write to " + path + " (nothing presented yet)");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), s.x, s.y, 4, pixels.data(), s.x * 4)) {
-        Log::error("Could not write " + path);
+    // Encoded in memory, then written and closed with every error checked: the library's own file
+    // writer reports success on a full disk.
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, s.x, s.y, 4, pixels.data(), s.x * 4)) {
+        Log::error("Could not encode the frame for " + path);
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::error("Could not write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        Log::error("Could not write " + path + ": " + std::strerror(written ? errno : writeError));
         return false;
     }
     return true;

@@ -156,27 +156,35 @@ std::vector<EnvironmentLook> GameAssets::loadEnvironments(const std::filesystem:
 }
 
 Tuning GameAssets::loadTuning(const std::filesystem::path& file) {
+    // Every section and value is required: a code default left in by a missing or mistyped one
+    // plays a different game (kick force 2 for 8) without a word.
     const JsonReader doc(JsonReader::parseFile(file), file.string());
+    if (!doc.isObject()) doc.fail("expected an object with \"ball\", \"swipe\" and \"camera\"");
+    const auto section = [&](const char* name) {
+        JsonReader r = doc.at(name);
+        if (!r.isObject()) r.fail("expected an object");
+        return r;
+    };
+    const auto value = [](const JsonReader& r, const char* key, double min, double max) {
+        return static_cast<float>(r.number(key, min, max));
+    };
     Tuning t;
-    if (auto b = doc.find("ball")) {
-        t.ball.force = static_cast<float>(b->number("force", t.ball.force, 0.0, 100.0));
-        t.ball.cutOff = static_cast<float>(b->number("cutOff", t.ball.cutOff, 0.0, 180.0));
-        t.ball.mass = static_cast<float>(b->number("mass", t.ball.mass, 0.01, 10.0));
-        t.ball.radius = static_cast<float>(b->number("radius", t.ball.radius, 0.05, 1.0));
-        t.ball.capsuleHeight = static_cast<float>(b->number("capsuleHeight", t.ball.capsuleHeight, 0.05, 2.0));
-    }
-    if (auto s = doc.find("swipe")) {
-        t.swipe.minDis = static_cast<float>(s->number("minDis", t.swipe.minDis, 0.0, 10.0));
-        t.swipe.lineThreshold = static_cast<float>(s->number("lineThreshold", t.swipe.lineThreshold, 0.0, 100.0));
-        t.swipe.width = static_cast<float>(s->number("width", t.swipe.width, 0.001, 1.0));
-    }
-    if (auto c = doc.find("camera")) {
-        t.camera.fieldOfView = static_cast<float>(c->number("fieldOfView", t.camera.fieldOfView, 10.0, 150.0));
-        t.camera.distanceBehind = static_cast<float>(c->number("distanceBehind", t.camera.distanceBehind, 0.0, 50.0));
-        t.camera.height = static_cast<float>(c->number("height", t.camera.height, 0.0, 50.0));
-        t.camera.pitch = static_cast<float>(c->number("pitch", t.camera.pitch, -89.0, 89.0));
-        t.camera.sideOffset = static_cast<float>(c->number("sideOffset", t.camera.sideOffset, -10.0, 10.0));
-    }
+    const JsonReader b = section("ball");
+    t.ball.force = value(b, "force", 0.0, 100.0);
+    t.ball.cutOff = value(b, "cutOff", 0.0, 180.0);
+    t.ball.mass = value(b, "mass", 0.01, 10.0);
+    t.ball.radius = value(b, "radius", 0.05, 1.0);
+    t.ball.capsuleHeight = value(b, "capsuleHeight", 0.05, 2.0);
+    const JsonReader s = section("swipe");
+    t.swipe.minDis = value(s, "minDis", 0.0, 10.0);
+    t.swipe.lineThreshold = value(s, "lineThreshold", 0.0, 100.0);
+    t.swipe.width = value(s, "width", 0.001, 1.0);
+    const JsonReader c = section("camera");
+    t.camera.fieldOfView = value(c, "fieldOfView", 10.0, 150.0);
+    t.camera.distanceBehind = value(c, "distanceBehind", 0.0, 50.0);
+    t.camera.height = value(c, "height", 0.0, 50.0);
+    t.camera.pitch = value(c, "pitch", -89.0, 89.0);
+    t.camera.sideOffset = value(c, "sideOffset", -10.0, 10.0);
     return t;
 }
 

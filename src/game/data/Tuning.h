@@ -3,7 +3,8 @@
 
 namespace velmora {
 
-// Tuning values the designer may change (assets/tuning.json); each keeps the code default.
+// Tuning values the designer may change (assets/tuning.json, which must give every one); the code
+// defaults are what a record holds before the file is read.
 struct BallTuning {
     float force = 2.0f;
     float cutOff = 45.0f;

@@ -107,9 +107,14 @@ void GameManager::LevelPassed() {
 }
 
 void GameManager::levelFailed() {
-    reportLevel(Levels::lost);
-    reportLevel(Levels::ended);
-    reportEvent(LevelState::Failed);
+    // Every touch after a failure fails the level again and ends it again (the ad pacing counts
+    // those), but the level is lost once: one report, one failed screen, one reload.
+    if (!failReported_) {
+        failReported_ = true;
+        reportLevel(Levels::lost);
+        reportLevel(Levels::ended);
+        reportEvent(LevelState::Failed);
+    }
     startRoutine(WaitToFail());
 }
 
@@ -125,6 +130,8 @@ engine::Routine GameManager::WaitToFail() {
     co_await engine::waitSeconds(0.75);
     runtime().emit("LevelEnd");
     LevelEnd.raise();
+    // Showing the screen again would restart it, and with it a reload already under way.
+    if (myCurrentState == GameState::failed) co_return;
     myCurrentState = GameState::failed;
     ImplementNextState();
 }

@@ -41,6 +41,8 @@ class GameManager : public engine::Component {
     engine::Routine waitToPass();
     engine::Routine WaitToFail();
     engine::Entity* panelFor(GameState state) const;
+
+    bool failReported_ = false;
 };
 
 }  // namespace velmora

@@ -31,7 +31,7 @@ void RewardkeyController::KeyPositionSetter() {
 
 void RewardkeyController::KeyCollected() {
     KeysCollected = GameConstants::GetCollectedRewardKeys();
-    GameConstants::SetCollectedRewardKeys(KeysCollected + 1);
+    GameConstants::AddCollectedRewardKey();
     if (engine::Entity* key = RewardkeyInstance.get()) runtime().destroy(*key);
     chestBoxState = KeyCollectState::collected;
 }

@@ -21,7 +21,7 @@ void keyScript::take() {
     // A carried key stays subscribed after it is taken; a later reception must not count it again.
     if (taken_) return;
     taken_ = true;
-    GameConstants::SetCollectedRewardKeys(GameConstants::GetCollectedRewardKeys() + 1);
+    GameConstants::AddCollectedRewardKey();
     playPickupFeedback();
     if (col) col->setEnabled(false);
     if (key) key->setActive(false);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/animation/AnimatorGraphLoader.h"
-#include "engine/platform/Log.h"
+#include "engine/animation/ConnectedGraph.h"
 #include "game/data/GameAssets.h"
 
 namespace velmora {
@@ -12,11 +12,9 @@ namespace {
 
 std::shared_ptr<const engine::AnimatorGraph> loadOnce(const char* file) {
     const std::filesystem::path path = GameAssets::defaultFolder() / "animation" / file;
-    if (!std::filesystem::exists(path)) {
-        engine::Log::warning("No player animations at " + path.string());
-        return nullptr;
-    }
-    return engine::AnimatorGraphLoader::fromFile(path);
+    auto graph = engine::AnimatorGraphLoader::fromFile(path);
+    engine::requireConnectedGraph(*graph, path.string());
+    return graph;
 }
 
 }  // namespace

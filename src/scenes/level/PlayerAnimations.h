@@ -6,8 +6,8 @@
 namespace velmora {
 
 // The players' state machines from assets/animation/, read once per process and shared by every
-// player. A file that is not there yet gives null (the players then stand in their rest pose); a
-// broken file stops the game with the loader's message.
+// player. A missing or broken file, or one whose states or parameters play could not reach, stops
+// the game with a message naming the file and the field.
 std::shared_ptr<const engine::AnimatorGraph> fieldPlayerAnimations();
 std::shared_ptr<const engine::AnimatorGraph> goalkeeperAnimations();
 

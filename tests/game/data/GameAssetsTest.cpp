@@ -47,7 +47,7 @@ TEST(GameAssets, BadLevelsNameFileFieldAndReason) {
         {R"({"name":"x","mates":[{"position":[-5,0,0]}],"defenders":[{"position":[-3,0,0],"kind":"marking","marks":0}]})",
          "defenders[0].marks", "starting carrier"},
         {R"({"mates":[{"position":[-5,0,0]}]})", "name", "missing"},
-        {R"({"name":"x", "mates": [ )", "", "not valid JSON"},
+        {R"({"name":"x", "mates": [ )", "mates[0]", "not valid JSON"},
     };
     int i = 0;
     for (const auto& c : cases) {

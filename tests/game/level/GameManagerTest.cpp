@@ -67,7 +67,9 @@ TEST_F(GameManagerTest, AGoalReportsThenWaitsFiveSecondsForThePassedPanel) {
     EXPECT_TRUE(world.log.contains("Current State passed"));
 }
 
-TEST_F(GameManagerTest, EachFailureRepeatsTheFailHandling) {
+// A defender knocks the ball away, the keeper catches it frames later: each touch fails the level
+// and ends it again, but the failure is reported and its screen shown once.
+TEST_F(GameManagerTest, EachFailureEndsTheLevelAgainButTheLossIsReportedAndShownOnce) {
     GameConstants::setLevelNumber(7);
     BallController::Onfailed.raise();
     world.seconds(0.5);
@@ -76,12 +78,20 @@ TEST_F(GameManagerTest, EachFailureRepeatsTheFailHandling) {
     auto ends = traceLines(world.runtime.trace(), "LevelEnd");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_NEAR(traceTime(ends[0]), 0.75, 0.02);
-    world.seconds(0.5);
-    EXPECT_EQ(traceLines(world.runtime.trace(), "LevelEnd").size(), 2u);
-    EXPECT_EQ(traceLines(world.runtime.trace(), "LevelEvent").size(), 3u);  // started, failed, failed
     EXPECT_TRUE(gm->uiElements.levelFailedPanel->activeSelf());
-    EXPECT_NE(traceLines(world.runtime.trace(), "LevelsAnalytics")[1].find("\"level\":7,\"state\":\"lost\""),
-              std::string::npos);
+    world.seconds(0.5);
+    const std::vector<std::string> expected = {
+        R"("event":"LevelsAnalytics","episode":1,"level":0,"state":"started"})",  // before the number was set
+        R"("event":"LevelEvent","level":0,"status":"Started"})",
+        R"("event":"LevelsAnalytics","episode":1,"level":7,"state":"lost"})",
+        R"("event":"LevelsAnalytics","episode":1,"level":7,"state":"ended"})",
+        R"("event":"LevelEvent","level":7,"status":"Failed"})",
+        R"("event":"LevelEnd"})",
+        R"("event":"stateChanged","state":"failed"})",
+        R"("event":"LevelEnd"})",
+    };
+    EXPECT_EQ(reports(), expected);
+    EXPECT_TRUE(gm->uiElements.levelFailedPanel->activeSelf());
 }
 
 TEST_F(GameManagerTest, ChestMenuKeepsThePassedStateAndClicksWithoutListenersAreQuiet) {

@@ -1,0 +1,36 @@
+#include "engine/data/BoundedFile.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/data/AssetError.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string readBoundedFile(const fs::path& file, std::size_t maxBytes) {
+    const std::string name = file.string();
+    std::error_code ec;
+    // Asked before opening: opening a pipe blocks until someone writes to it.
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) throw AssetError(name, "", "cannot open the file (it does not exist)");
+    if (fs::is_directory(status)) throw AssetError(name, "", "is a folder, not a file");
+    if (!fs::is_regular_file(status)) throw AssetError(name, "", "not a regular file (a device, pipe or socket)");
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(name, "", "cannot open the file");
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > maxBytes) throw AssetError(name, "", tooLarge);
+
+    // Read up to one byte past the bound: the file may have grown since it was measured.
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw AssetError(name, "", "cannot read the file");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxBytes) throw AssetError(name, "", tooLarge);
+    return text;
+}
+
+}  // namespace engine
