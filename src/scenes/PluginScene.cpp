@@ -2,6 +2,7 @@
 #include "scenes/DelayedSceneLoad.h"
 #include "scenes/SceneBuilders.h"
 #include "services/AdController.h"
+#include "services/AdSequenceFetcher.h"
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/GameEventManager.h"
 #include "services/ScriptedAdRequests.h"
@@ -19,6 +20,10 @@ void buildPluginScene(engine::Runtime& runtime) {
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();
     // The ad controller wakes here and starts the mediation SDK; it keeps itself for the process.
     runtime.create("AdController").add<AdController>();
+    // Applies the remote pacing record once remote configuration has fetched it.
+    engine::Entity& fetcher = runtime.create("AdSequenceFetcher");
+    fetcher.add<AdSequenceFetcher>();
+    runtime.markPersistent(fetcher);
     if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
     runtime.create("LoadSceneManager").add<DelayedSceneLoad>("MainMenu", kGameSceneDelaySeconds);
 }

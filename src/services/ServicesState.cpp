@@ -4,7 +4,9 @@
 #include "sdk/SdkJournal.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/AdSequenceFetcher.h"
 #include "services/DirectAdFormats.h"
+#include "services/GenericVariables.h"
 #include "services/ScriptedAdRequests.h"
 #include "store/GameConstants.h"
 
@@ -12,6 +14,8 @@ void ServicesState::reset() {
     AdConstants::reset();
     AdController::resetProcessState();
     DirectAdFormats::setLive(nullptr);
+    GenericVariables::reset();
+    AdSequenceFetcher::remoteSource = nullptr;
     ScriptedAdRequests::set({});
     sdk::MediationSdk::reset();
     sdk::SdkJournal::reset();
