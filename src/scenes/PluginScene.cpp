@@ -5,6 +5,8 @@
 #include "services/AdSequenceFetcher.h"
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/GameEventManager.h"
+#include "services/PluginCallBackManager.h"
+#include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
 
 namespace velmora {
@@ -24,6 +26,14 @@ void buildPluginScene(engine::Runtime& runtime) {
     engine::Entity& fetcher = runtime.create("AdSequenceFetcher");
     fetcher.add<AdSequenceFetcher>();
     runtime.markPersistent(fetcher);
+    // The reward slots' hub and the one-shot reward facade; the facade stays so that a scene
+    // change can drop an action whose screen went with it.
+    engine::Entity& hub = runtime.create("PluginCallBackManager");
+    hub.add<PluginCallBackManager>();
+    runtime.markPersistent(hub);
+    engine::Entity& facade = runtime.create("RewardManager");
+    facade.add<RewardManager>();
+    runtime.markPersistent(facade);
     if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
     runtime.create("LoadSceneManager").add<DelayedSceneLoad>("MainMenu", kGameSceneDelaySeconds);
 }

@@ -7,6 +7,8 @@
 #include "services/AdSequenceFetcher.h"
 #include "services/DirectAdFormats.h"
 #include "services/GenericVariables.h"
+#include "services/PluginCallBackManager.h"
+#include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
 #include "store/GameConstants.h"
 
@@ -15,6 +17,8 @@ void ServicesState::reset() {
     AdController::resetProcessState();
     DirectAdFormats::setLive(nullptr);
     GenericVariables::reset();
+    PluginCallBackManager::resetProcessState();
+    RewardManager::resetProcessState();
     AdSequenceFetcher::remoteSource = nullptr;
     ScriptedAdRequests::set({});
     sdk::MediationSdk::reset();
