@@ -21,7 +21,10 @@ void buildPluginScene(engine::Runtime& runtime) {
     runtime.create("GameEventManager").add<GameEventManager>();
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();
     // The ad controller wakes here and starts the mediation SDK; it keeps itself for the process.
-    runtime.create("AdController").add<AdController>();
+    auto& ads = runtime.create("AdController").add<AdController>();
+    // The banner spans the screen's width and comes up as soon as it loads.
+    ads.isAdaptiveBanner = true;
+    ads.showBannerOnLoadSuccess = true;
     // Applies the remote pacing record once remote configuration has fetched it.
     engine::Entity& fetcher = runtime.create("AdSequenceFetcher");
     fetcher.add<AdSequenceFetcher>();

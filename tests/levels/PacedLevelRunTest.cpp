@@ -5,6 +5,8 @@
 
 #include "game/ads/GamesAdsController.h"
 #include "levelrun/StoredSolutions.h"
+#include "sdk/MediationBannerAd.h"
+#include "services/AdController.h"
 #include "services/GenericVariables.h"
 #include "services/ServicesState.h"
 #include "support/TraceQuery.h"
@@ -57,6 +59,11 @@ TEST(PacedLevelRun, InterstitialsComeAtTheLevelEndsThePacingPicksAndTheBannerOnc
         run.setSwipes(LevelRun::fromFile(StoredSolutions::fileFor(level).string()));
         run.runToOutcome(StoredSolutions::kReplaySeconds);
         ASSERT_TRUE(run.passed());
+        // The banner asked for when the first level started stays up through play.
+        const AdController* ads = AdController::instance.get();
+        ASSERT_TRUE(ads && ads->bannerAd());
+        EXPECT_TRUE(ads->bannerAd()->visible());
+        EXPECT_TRUE(ads->isBannerAdShowing);
         // The passed screen comes with the level's end; a test card, if any, closes by itself.
         while (run.count("LevelEnd") == 0 || run.runtime().time().timeScale == 0.0) run.runUntil(run.time() + 0.5);
         run.runUntil(run.time() + 0.5);
