@@ -12,6 +12,7 @@
 #include "services/AdConstants.h"
 #include "services/AdsIds.h"
 #include "services/DirectAdFormats.h"
+#include "services/InappReviewManager.h"
 
 namespace {
 
@@ -283,6 +284,8 @@ void AdController::onWake() {
     instance = this;
     woke_ = true;
     if (dontDestroyOnLoad) runtime().markPersistent(entity());
+    InappReviewManager* review = entity().get<InappReviewManager>();
+    iapInstance = review ? review : &entity().add<InappReviewManager>();
     AdConstants::CountGameSession();
     sdk::MediationSdk& sdk = mediation();
     sdk.initAdQuality(AdsIds::SDKKey());

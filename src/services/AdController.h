@@ -20,6 +20,7 @@ struct MediationImpressionData;
 }  // namespace sdk
 
 class DirectAdFormats;
+class InappReviewManager;
 
 // The one component through which the game asks for ads. It lives in the plugin scene for the
 // whole process and is reached through `instance`. Screens call ShowAd with an AdType and learn
@@ -35,6 +36,9 @@ class AdController : public engine::Component {
     static inline engine::Handle<AdController> instance;
     // `instance`, logging an error when there is none.
     static AdController* Instance();
+
+    // The store-review requester on the controller's own object, found or added at wake-up.
+    engine::Handle<InappReviewManager> iapInstance;
 
     // Scene switches (code defaults).
     bool dontDestroyOnLoad = true;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "services/AdController.h"
+#include "services/NativeAndroidRateDialogListener.h"
 #include "store/GameConstants.h"
 
 namespace {
@@ -108,7 +109,19 @@ void PluginCallBackManager::GaveReward() {
 
 void PluginCallBackManager::NoRewardedVideo() { Log::info("No Rewards"); }
 
-void PluginCallBackManager::promptReviewDialog() { Log::info("Rate event called"); }
+void PluginCallBackManager::promptReviewDialog() {
+    Log::info("Rate event called");
+    if (NativeAndroidRateDialogListener::open()) {
+        Log::info("The rate dialog is already open");
+        return;
+    }
+    const engine::Prefab dialog = runtime().resources().load(kRateDialogTemplate);
+    if (!dialog) {
+        Log::warning("No rate dialog template \"" + kRateDialogTemplate + "\"; no dialog shown");
+        return;
+    }
+    dialog.instantiate(runtime());
+}
 
 void PluginCallBackManager::LoadScene() {
     Log::info("Scene Loading");
