@@ -8,6 +8,7 @@
 #include "services/AdConstants.h"
 #include "support/ServicesWorld.h"
 
+using testing_support::journalTimes;
 using testing_support::ServicesWorld;
 
 namespace {
@@ -16,13 +17,6 @@ sdk::MediationProfile bannerFill(bool fill) {
     sdk::MediationProfile p;
     p.banner.fill = fill;
     return p;
-}
-
-std::vector<double> timesOf(const std::string& name) {
-    std::vector<double> out;
-    for (const auto& e : sdk::SdkJournal::entries())
-        if (e.name == name) out.push_back(e.realTime);
-    return out;
 }
 
 // Banner strips in the scene, shown or not.
@@ -43,7 +37,7 @@ struct Banner : ::testing::Test {
 
 TEST_F(Banner, TheFirstShowOnlyLoadsAndTheNextOneShows) {
     show();
-    EXPECT_EQ(timesOf("CreateBanner").size(), 1u);
+    EXPECT_EQ(journalTimes("CreateBanner").size(), 1u);
     world.seconds(2.0);
     ASSERT_TRUE(ads().bannerAd()->loaded());
     EXPECT_FALSE(onScreen());
@@ -52,7 +46,7 @@ TEST_F(Banner, TheFirstShowOnlyLoadsAndTheNextOneShows) {
     world.frames(2);
     EXPECT_TRUE(onScreen());
     EXPECT_TRUE(ads().isBannerAdShowing);
-    EXPECT_EQ(timesOf("LoadBanner").size(), 1u);
+    EXPECT_EQ(journalTimes("LoadBanner").size(), 1u);
     EXPECT_EQ(strips(world), 1);
 }
 
@@ -68,8 +62,8 @@ TEST_F(Banner, AShowWhileTheFirstLoadIsInFlightStartsNoSecondLoad) {
     show();
     show();
     world.seconds(2.0);
-    EXPECT_EQ(timesOf("CreateBanner").size(), 1u);
-    EXPECT_EQ(timesOf("LoadBanner").size(), 1u);
+    EXPECT_EQ(journalTimes("CreateBanner").size(), 1u);
+    EXPECT_EQ(journalTimes("LoadBanner").size(), 1u);
     EXPECT_TRUE(onScreen());  // the second show was asked of the object before it loaded
 }
 
@@ -88,7 +82,7 @@ TEST_F(Banner, HideKeepsTheObjectAndIsNotGatedByTheAdsSetting) {
     show();
     world.frames(2);
     EXPECT_TRUE(onScreen());
-    EXPECT_EQ(timesOf("CreateBanner").size(), 1u);
+    EXPECT_EQ(journalTimes("CreateBanner").size(), 1u);
 }
 
 TEST_F(Banner, AReplacedBannerIsDestroyedFirst) {
@@ -97,7 +91,7 @@ TEST_F(Banner, AReplacedBannerIsDestroyedFirst) {
     world.seconds(2.0);
     ads().LoadBanner();
     world.frame();
-    const auto destroyed = timesOf("DestroyBanner"), created = timesOf("CreateBanner");
+    const auto destroyed = journalTimes("DestroyBanner"), created = journalTimes("CreateBanner");
     ASSERT_EQ(destroyed.size(), 1u);
     ASSERT_EQ(created.size(), 2u);
     EXPECT_LE(destroyed[0], created[1]);
@@ -116,8 +110,8 @@ TEST_F(UnfilledBanner, FailuresBackOffUntilTheFirstLoadAndNotAfter) {
     world.seconds(1.1);
     EXPECT_FALSE(ads().showBannerOnIntialization);  // cleared by the first result
     world.seconds(7.0);
-    const auto loads = timesOf("LoadBanner");
-    const auto fails = timesOf("BannerLoadFailed");
+    const auto loads = journalTimes("LoadBanner");
+    const auto fails = journalTimes("BannerLoadFailed");
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_NEAR(loads[1] - fails[0], 2.0, 0.05);
     EXPECT_NEAR(loads[2] - fails[1], 4.0, 0.05);
@@ -131,7 +125,7 @@ TEST_F(UnfilledBanner, FailuresBackOffUntilTheFirstLoadAndNotAfter) {
     world.mediation().setProfile(bannerFill(false));
     ads().LoadBanner();
     world.seconds(70.0);
-    EXPECT_EQ(timesOf("LoadBanner").size(), 5u);  // the late failure schedules nothing
+    EXPECT_EQ(journalTimes("LoadBanner").size(), 5u);  // the late failure schedules nothing
 }
 
 TEST(BannerSize, AdaptiveSpansTheScreenAndTheStandardOneDoesNot) {
