@@ -59,10 +59,35 @@ void LevelRun::runToOutcome(double t) {
 
 int LevelRun::count(const std::string& event) const {
     const std::string key = "\"event\":\"" + event + "\"";
+    const auto& lines = runtime_->trace().lines();
     int n = 0;
-    for (const std::string& line : runtime_->trace().lines())
-        if (line.find(key) != std::string::npos) ++n;
+    for (std::size_t i = traceFrom_; i < lines.size(); ++i)
+        if (lines[i].find(key) != std::string::npos) ++n;
     return n;
+}
+
+void LevelRun::tap(const std::string& name) {
+    engine::PointerSample press;
+    press.t = runtime_->time().realTime;
+    press.down = true;
+    press.tap = name;
+    engine::PointerSample release = press;
+    release.t += kFrame;
+    release.down = false;
+    runtime_->input().setScript({press, release});
+}
+
+bool LevelRun::continueIntoReload(double maxSeconds) {
+    const int loadsBefore = count("sceneLoaded");
+    const double giveUp = runtime_->time().realTime + maxSeconds;
+    while (count("sceneLoaded") == loadsBefore) {
+        if (runtime_->time().realTime > giveUp) return false;
+        runtime_->frame(kFrame);
+    }
+    // The frame that loaded the scene stands where a menu start's first frame does.
+    startDelay_ = runtime_->time().realTime - kFrame;
+    traceFrom_ = runtime_->trace().lines().size();
+    return true;
 }
 
 bool LevelRun::readyToKick() const {

@@ -47,7 +47,15 @@ class LevelRun {
     bool passed() const { return count("Onpassed") > 0; }
     bool failed() const { return count("Onfailed") > 0; }
     int takePositions() const { return count("OntakingPosition"); }
+    // Trace lines of this event since the current level started.
     int count(const std::string& event) const;
+
+    // Taps the UI element of this name at the next frame, through the real pointer path.
+    void tap(const std::string& name);
+    // Plays on until the game scene has been loaded again (a result screen's next or retry), then
+    // starts the level clock and the counts afresh, so the new level's input runs as from a
+    // menu start. False when no reload comes by `maxSeconds` of real time.
+    bool continueIntoReload(double maxSeconds);
 
     // The kicker holds the ball parked and input is on: a swipe now can kick.
     bool readyToKick() const;
@@ -63,6 +71,7 @@ class LevelRun {
   private:
     std::unique_ptr<engine::Runtime> runtime_;
     double startDelay_ = 0.0;
+    std::size_t traceFrom_ = 0;  // first trace line of the current level
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/GamesAdsController.h"
 #include "game/ball/BallController.h"
 #include "game/ball/InputManager.h"
 #include "game/ball/LineRendererScript.h"
@@ -163,6 +164,7 @@ void buildMainMenuScene(engine::Runtime& runtime) {
     players.data = data.celebration;
     context->players = &players;
     buildScreens(runtime);
+    runtime.create("GamesAdsController").add<GamesAdsController>();
     buildMatchExtras(runtime, context);
 
     engine::Entity& tutorial = runtime.create("Tutorial");

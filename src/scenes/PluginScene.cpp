@@ -2,8 +2,11 @@
 #include "scenes/DelayedSceneLoad.h"
 #include "scenes/SceneBuilders.h"
 #include "services/AdController.h"
+#include "services/AdSequenceFetcher.h"
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/GameEventManager.h"
+#include "services/PluginCallBackManager.h"
+#include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
 
 namespace velmora {
@@ -18,7 +21,22 @@ void buildPluginScene(engine::Runtime& runtime) {
     runtime.create("GameEventManager").add<GameEventManager>();
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();
     // The ad controller wakes here and starts the mediation SDK; it keeps itself for the process.
-    runtime.create("AdController").add<AdController>();
+    auto& ads = runtime.create("AdController").add<AdController>();
+    // The banner spans the screen's width and comes up as soon as it loads.
+    ads.isAdaptiveBanner = true;
+    ads.showBannerOnLoadSuccess = true;
+    // Applies the remote pacing record once remote configuration has fetched it.
+    engine::Entity& fetcher = runtime.create("AdSequenceFetcher");
+    fetcher.add<AdSequenceFetcher>();
+    runtime.markPersistent(fetcher);
+    // The reward slots' hub and the one-shot reward facade; the facade stays so that a scene
+    // change can drop an action whose screen went with it.
+    engine::Entity& hub = runtime.create("PluginCallBackManager");
+    hub.add<PluginCallBackManager>();
+    runtime.markPersistent(hub);
+    engine::Entity& facade = runtime.create("RewardManager");
+    facade.add<RewardManager>();
+    runtime.markPersistent(facade);
     if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
     runtime.create("LoadSceneManager").add<DelayedSceneLoad>("MainMenu", kGameSceneDelaySeconds);
 }

@@ -37,8 +37,7 @@ void MediationInterstitialAd::loadAd() {
             if (sdkLife.expired()) return;
             loading_ = false;
             if (!initialised || !fill) {
-                const MediationError error =
-                    initialised ? MediationError{509, "No fill"} : MediationError{510, "the SDK is not initialised"};
+                const MediationError error = loadError(initialised);
                 SdkJournal::callback(kSdk, "InterstitialLoadFailed",
                                      {{"adUnitId", adUnitId_}, {"code", error.code}, {"message", error.message}});
                 loadFailed.raise(error);

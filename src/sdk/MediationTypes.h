@@ -23,6 +23,11 @@ struct MediationError {
     std::string message;
 };
 
+// Why a load came back empty.
+inline MediationError loadError(bool initialised) {
+    return initialised ? MediationError{509, "No fill"} : MediationError{510, "the SDK is not initialised"};
+}
+
 // One impression's revenue record.
 struct MediationImpressionData {
     std::string adUnitId;

@@ -33,6 +33,10 @@ MediationProfile readMediation(const engine::JsonReader& r) {
         p.rewardedRetrySeconds = f->number("retrySeconds", p.rewardedRetrySeconds, 0.1, kMaxSeconds);
         p.rewardAfterClose = f->boolean("rewardAfterClose", p.rewardAfterClose);
     }
+    if (auto b = r.find("banner")) {
+        p.banner.fill = b->boolean("fill", p.banner.fill);
+        p.banner.loadSeconds = b->number("loadSeconds", p.banner.loadSeconds, 0.0, kMaxSeconds);
+    }
     if (auto i = r.find("impressionData")) {
         p.impressionData = i->boolean("enabled", p.impressionData);
         p.impressionRevenue = i->number("revenue", p.impressionRevenue, 0.0, 1000.0);

@@ -22,8 +22,15 @@ struct MediationProfile {
     bool initSucceeds = true;
     double initSeconds = 0.5;
     std::string initError = "initialisation refused by the SDK profile";
+    // Banners: whether loads fill and how long they take.
+    struct Banner {
+        bool fill = true;
+        double loadSeconds = 1.0;
+    };
+
     FullScreen interstitial;
     FullScreen rewarded{true, 2.0, false, 5.0, 5.5};
+    Banner banner;
     double rewardedRetrySeconds = 10.0;  // the SDK's own reload after a rewarded video found no fill
     // Whether the "rewarded" notice comes while the video plays (false) or only after its close.
     bool rewardAfterClose = false;

@@ -16,6 +16,12 @@ void AdConstants::disableAds() {
     if (AdController* controller = AdController::instance.get()) controller->DestroyBannerAd(BannerAdTypes::BANNER);
 }
 
+void AdConstants::userHasRatedApp() {
+    store().setInt(rateKey, 0);
+    store().save();
+    if (AdController* controller = AdController::instance.get()) controller->DestroyBannerAd(BannerAdTypes::BANNER);
+}
+
 void AdConstants::EnableAds() {
     store().setInt(adsKey, 1);
     store().save();

@@ -31,6 +31,8 @@ class AdConstants {
     static void CountGameSession();
     static int getGameSession();
     static bool shouldDisplayRateMenu();
+    // The player has rated: the prompt is never offered again, and the banner goes.
+    static void userHasRatedApp();
     // Only a stored 1 counts as consent; absent or anything else does not.
     static bool hasAdsConsent();
     static void setAdsConsent(bool given);

@@ -6,11 +6,13 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "sdk/MediationBannerAd.h"
 #include "sdk/MediationInterstitialAd.h"
 #include "sdk/MediationSdk.h"
 #include "services/AdConstants.h"
 #include "services/AdsIds.h"
 #include "services/DirectAdFormats.h"
+#include "services/InappReviewManager.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ AdController* AdController::Instance() {
 const engine::OpTable* AdController::operations() const {
     static const engine::OpTable table = engine::OpTable::of<AdController>({
         {"LoadInterstitial", &AdController::LoadInterstitial},
+        {"LoadBanner", &AdController::LoadBanner},
         {"StartAdController", &AdController::StartAdController},
         {"ShowRewardedAd", &AdController::ShowRewardedAd},
     });
@@ -157,6 +160,108 @@ void AdController::removeBanner(BannerAdTypes type, void (DirectAdFormats::*dire
         (formats->*directOperation)(BannerAdTypes::MREC_ADMOB);
 }
 
+// ---------------------------------------------------------------- the mediated banner
+
+void AdController::ShowBanner() {
+    Log::info("-------- IS Banner show called--------");
+    if (!AdConstants::shouldDisplayAds()) {
+        Log::info("-------- Ads Disabled--------");
+        return;
+    }
+    // The first show only creates and loads it; it comes up on load if it displays itself then.
+    if (!bannerAd_) return LoadBanner();
+    Log::info("-------- Showing banner ad --------");
+    bannerAd_->showAd();
+}
+
+void AdController::LoadBanner() {
+    if (isBannerAdisbeingLoaded) {
+        Log::info("-------- loading Banner ad --------");
+        return;
+    }
+    // The object it replaces goes first, so no two banners are ever on screen or answering.
+    if (bannerAd_) bannerAd_->destroyAd();
+    bannerAd_.reset();
+    isBannerAdShowing = false;
+    const sdk::BannerSize size =
+        isAdaptiveBanner ? sdk::BannerSize::adaptiveFor(runtime().input().screenSize()) : sdk::BannerSize::standard();
+    bannerAd_ = std::make_unique<sdk::MediationBannerAd>(AdsIds::BannerAdUnitId(), size, bannerPosition, "",
+                                                         showBannerOnIntialization || showBannerOnLoadSuccess,
+                                                         shouldBannerIgnoreNotchArea);
+    sdk::MediationBannerAd& ad = *bannerAd_;
+    ad.loadedEvent.add(this, &AdController::BannerOnAdLoadedEvent);
+    ad.loadFailed.add(this, &AdController::BannerOnAdLoadFailedEvent);
+    ad.displayed.add(this, &AdController::BannerOnAdDisplayedEvent);
+    ad.displayFailed.add(this, &AdController::BannerOnAdDisplayFailedEvent);
+    ad.clicked.add(this, &AdController::BannerOnAdClickedEvent);
+    ad.collapsed.add(this, &AdController::BannerOnAdCollapsedEvent);
+    ad.leftApplication.add(this, &AdController::BannerOnAdLeftApplicationEvent);
+    ad.expanded.add(this, &AdController::BannerOnAdExpandedEvent);
+    ad.loadAd();
+    isBannerAdisbeingLoaded = true;
+}
+
+void AdController::HideBanner() {
+    isBannerAdShowing = false;
+    Log::info("-------- Hiding Banner ad --------");
+    if (bannerAd_) bannerAd_->hideAd();
+}
+
+void AdController::ToggleBannerVisibility(bool show) {
+    if (!isBannerAdShowing) return;
+    if (show)
+        ShowBanner();
+    else
+        HideBanner();
+}
+
+bool AdController::IsBannerAdAvailable() const {
+    return AdConstants::shouldDisplayAds() && AdConstants::showBannerAd && !isBannerAdisbeingLoaded;
+}
+
+bool AdController::IsBannerAdReadyToLoad() const {
+    return AdConstants::shouldDisplayAds() && AdConstants::showBannerAd;
+}
+
+void AdController::BannerOnAdLoadedEvent(const sdk::MediationAdInfo&) {
+    Log::info("-------- Banner ad Loaded ");
+    if (showBannerOnIntialization) {
+        if (bannerAd_) bannerAd_->showAd();
+        showBannerOnIntialization = false;
+    }
+    canDestoryBanner = false;
+    isBannerAdisbeingLoaded = false;
+    bannerRetryAttempt = 0;
+}
+
+void AdController::BannerOnAdLoadFailedEvent(const sdk::MediationError& error) {
+    Log::info("-------- Banner ad failed to load with error code: " + error.message + " --------");
+    isBannerAdShowing = false;
+    isBannerAdisbeingLoaded = false;
+    ++bannerRetryAttempt;
+    if (canDestoryBanner) invoke("LoadBanner", std::pow(2.0, std::min(6, bannerRetryAttempt)));
+    showBannerOnIntialization = false;
+}
+
+void AdController::BannerOnAdDisplayedEvent(const sdk::MediationAdInfo& info) {
+    // What the flag says is what is on screen: a banner that loaded without showing is not showing.
+    isBannerAdShowing = bannerAd_ && bannerAd_->visible();
+    Log::info("Banner displayed: " + info.toText());
+}
+
+void AdController::BannerOnAdDisplayFailedEvent(const sdk::MediationError& error, const sdk::MediationAdInfo& info) {
+    isBannerAdShowing = false;
+    Log::info("Banner display failed: " + error.message + " " + info.toText());
+}
+
+void AdController::BannerOnAdCollapsedEvent(const sdk::MediationAdInfo& info) {
+    Log::info("Banner collapsed: " + info.toText());
+}
+
+void AdController::BannerOnAdExpandedEvent(const sdk::MediationAdInfo& info) {
+    Log::info("Banner expanded: " + info.toText());
+}
+
 void AdController::ShowMrecBanner() { Log::info("-------- Mrec Banner show called--------"); }
 
 void AdController::UpdateGameSound(bool status) {
@@ -179,6 +284,8 @@ void AdController::onWake() {
     instance = this;
     woke_ = true;
     if (dontDestroyOnLoad) runtime().markPersistent(entity());
+    InappReviewManager* review = entity().get<InappReviewManager>();
+    iapInstance = review ? review : &entity().add<InappReviewManager>();
     AdConstants::CountGameSession();
     sdk::MediationSdk& sdk = mediation();
     sdk.initAdQuality(AdsIds::SDKKey());

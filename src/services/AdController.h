@@ -7,10 +7,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/platform/WallClock.h"
+#include "sdk/MediationBannerAd.h"
 #include "services/AdType.h"
 #include "services/BannerAdTypes.h"
 
 namespace sdk {
+class MediationBannerAd;
 class MediationInterstitialAd;
 struct MediationAdInfo;
 struct MediationError;
@@ -18,6 +20,7 @@ struct MediationImpressionData;
 }  // namespace sdk
 
 class DirectAdFormats;
+class InappReviewManager;
 
 // The one component through which the game asks for ads. It lives in the plugin scene for the
 // whole process and is reached through `instance`. Screens call ShowAd with an AdType and learn
@@ -34,6 +37,9 @@ class AdController : public engine::Component {
     // `instance`, logging an error when there is none.
     static AdController* Instance();
 
+    // The store-review requester on the controller's own object, found or added at wake-up.
+    engine::Handle<InappReviewManager> iapInstance;
+
     // Scene switches (code defaults).
     bool dontDestroyOnLoad = true;
     bool callOnlyAdmob = false;
@@ -43,6 +49,10 @@ class AdController : public engine::Component {
     bool CallAdmobReward = false;
     bool shouldResetIntersititialTimeOnReward = false;
     bool showBannerOnIntialization = false;
+    bool isAdaptiveBanner = false;
+    bool shouldBannerIgnoreNotchArea = false;  // passed on as the banner's respect-safe-area flag
+    bool showBannerOnLoadSuccess = false;      // the banner displays itself whenever it loads
+    sdk::BannerPosition bannerPosition = sdk::BannerPosition::BottomCenter;
 
     // Static events; a raise with no listener does nothing.
     static inline engine::Event<> gaveRewardMethod;
@@ -87,6 +97,19 @@ class AdController : public engine::Component {
     void SecondInitializeInterstitialAds() {}
     void ResetSecondInterstitialTime() {}
 
+    // --- the mediated banner ---
+    void ShowBanner();
+    void LoadBanner();
+    void HideBanner();
+    void ToggleBannerVisibility(bool show);
+    bool IsBannerAdAvailable() const;
+    bool IsBannerAdReadyToLoad() const;
+    void LoadMrecBanner() {}
+    void HideMrecBanner() {}
+    void ToggleMrecBannerVisibility(bool) {}
+    bool IsMrecBannerAdAvailable() const { return false; }
+    bool IsMrecBannerAdReadyToLoad() const { return false; }
+
     // --- rewarded videos and the reward decision ---
     bool IsRewardedAdAvailable();
     void ShowRewardedAd();
@@ -102,7 +125,12 @@ class AdController : public engine::Component {
     sdk::MediationInterstitialAd* interstitialAd() const { return interstitialAd_.get(); }
     bool isInterstitialAdisbeingLoaded = false;
     int interstitialRetryAttempt = 0;
+    sdk::MediationBannerAd* bannerAd() const { return bannerAd_.get(); }
+    // The banner is on screen: set when it is displayed, cleared when hidden, failed or replaced.
     bool isBannerAdShowing = false;
+    bool isBannerAdisbeingLoaded = false;
+    int bannerRetryAttempt = 0;
+    bool canDestoryBanner = true;  // no banner load has succeeded yet, so failures are retried
     engine::WallClock::Instant currentTime_Interstitial{};
     engine::WallClock::Instant currentTime_Rewarded = engine::WallClock::Instant::min();
     bool rewardedRequestOpen() const { return rewardedRequestOpen_; }
@@ -120,8 +148,6 @@ class AdController : public engine::Component {
     void substituteUnavailable();
     void endRewardedRequest(const char* outcome, engine::Event<>& event);
     double backOffSeconds() const;
-    void ShowBanner() {}
-    void HideBanner() { isBannerAdShowing = false; }
     void ShowMrecBanner();
     void removeBanner(BannerAdTypes type, void (DirectAdFormats::*directOperation)(BannerAdTypes));
 
@@ -143,8 +169,17 @@ class AdController : public engine::Component {
     void InterstitialOnAdClickedEvent(const sdk::MediationAdInfo& info);
     void InterstitialOnAdClosedEvent(const sdk::MediationAdInfo& info);
     void InterstitialOnAdInfoChangedEvent(const sdk::MediationAdInfo& info);
+    void BannerOnAdLoadedEvent(const sdk::MediationAdInfo& info);
+    void BannerOnAdLoadFailedEvent(const sdk::MediationError& error);
+    void BannerOnAdDisplayedEvent(const sdk::MediationAdInfo& info);
+    void BannerOnAdDisplayFailedEvent(const sdk::MediationError& error, const sdk::MediationAdInfo& info);
+    void BannerOnAdClickedEvent(const sdk::MediationAdInfo&) {}
+    void BannerOnAdCollapsedEvent(const sdk::MediationAdInfo& info);
+    void BannerOnAdLeftApplicationEvent(const sdk::MediationAdInfo&) {}
+    void BannerOnAdExpandedEvent(const sdk::MediationAdInfo& info);
 
     std::unique_ptr<sdk::MediationInterstitialAd> interstitialAd_;
+    std::unique_ptr<sdk::MediationBannerAd> bannerAd_;
     engine::Subscriptions sdkHandlers_;
     bool woke_ = false;
     bool rewardedRequestOpen_ = false;  // a rewarded video or its substitute is on its way to an outcome

@@ -4,7 +4,11 @@
 #include "sdk/SdkJournal.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/AdSequenceFetcher.h"
 #include "services/DirectAdFormats.h"
+#include "services/GenericVariables.h"
+#include "services/PluginCallBackManager.h"
+#include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
 #include "store/GameConstants.h"
 
@@ -12,6 +16,10 @@ void ServicesState::reset() {
     AdConstants::reset();
     AdController::resetProcessState();
     DirectAdFormats::setLive(nullptr);
+    GenericVariables::reset();
+    PluginCallBackManager::resetProcessState();
+    RewardManager::resetProcessState();
+    AdSequenceFetcher::remoteSource = nullptr;
     ScriptedAdRequests::set({});
     sdk::MediationSdk::reset();
     sdk::SdkJournal::reset();

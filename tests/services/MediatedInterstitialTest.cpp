@@ -7,6 +7,7 @@
 #include "services/AdsIds.h"
 #include "support/ServicesWorld.h"
 
+using testing_support::journalTimes;
 using testing_support::RewardOutcomes;
 using testing_support::ServicesWorld;
 
@@ -18,14 +19,6 @@ sdk::MediationProfile noInterstitialFill() {
     sdk::MediationProfile p;
     p.interstitial.fill = false;
     return p;
-}
-
-// Real times of the journal entries of one name.
-std::vector<double> timesOf(const std::string& name) {
-    std::vector<double> out;
-    for (const auto& e : sdk::SdkJournal::entries())
-        if (e.name == name) out.push_back(e.realTime);
-    return out;
 }
 
 TEST(MediatedInterstitial, SpacingRefusesRightAfterStartAndAtExactlyAdDelayThenShows) {
@@ -69,8 +62,8 @@ TEST(MediatedInterstitial, ASecondShowFiveSecondsAfterTheFirstClosedIsRefused) {
 TEST(MediatedInterstitial, LoadFailuresBackOffTwoFourEightUpToSixtyFourAndASuccessResetsTheCount) {
     ServicesWorld world(noInterstitialFill());
     world.seconds(205.0);  // the seventh reload starts at 197.5 s
-    const auto failed = timesOf("InterstitialLoadFailed");
-    const auto loads = timesOf("LoadInterstitial");
+    const auto failed = journalTimes("InterstitialLoadFailed");
+    const auto loads = journalTimes("LoadInterstitial");
     ASSERT_GE(failed.size(), 7u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
     for (int n = 0; n < 7; ++n) {

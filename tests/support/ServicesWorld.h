@@ -15,6 +15,14 @@
 
 namespace testing_support {
 
+// Real times of the journal entries of one name.
+inline std::vector<double> journalTimes(const std::string& name) {
+    std::vector<double> out;
+    for (const auto& e : sdk::SdkJournal::entries())
+        if (e.name == name) out.push_back(e.realTime);
+    return out;
+}
+
 // Counts the three outcomes of rewarded requests while it lives.
 struct RewardOutcomes {
     int gave = 0, cancelled = 0, none = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Module.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -68,6 +69,7 @@ class Runtime {
     Dispatcher& dispatcher() { return dispatcher_; }
     Trace& trace() { return trace_; }
     Scheduler& scheduler() { return scheduler_; }
+    Resources& resources() { return resources_; }
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
 
@@ -175,6 +177,7 @@ class Runtime {
     Trace trace_;
     Scheduler scheduler_;
     std::unique_ptr<SettingsStore> settings_;
+    Resources resources_;
 
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<Component*> active_;  // enabled components on active entities, null = removed

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/VelmoraProcess.h"
+
+using app_tests::runVelmora;
+
+namespace {
+
+int linesWith(const std::vector<std::string>& lines, std::initializer_list<const char*> parts) {
+    int n = 0;
+    for (const auto& line : lines) {
+        bool all = true;
+        for (const char* p : parts) all = all && line.find(p) != std::string::npos;
+        n += all ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(BannerRun, ThePlainStartAsksForTheBannerOnceAndItComesUpWhenLoaded) {
+    const auto r = runVelmora({"--headless", "--seconds", "8", "--trace", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = r.outLines();
+    EXPECT_EQ(linesWith(lines, {R"("event":"ShowBannerAd")", R"("type":"BANNER")"}), 1);
+    EXPECT_EQ(linesWith(lines, {R"("event":"sdk")", R"("call":"CreateBanner")", R"("adaptive":true)"}), 1);
+    EXPECT_EQ(linesWith(lines, {R"("event":"sdk")", R"("callback":"BannerDisplayed")"}), 1);
+}
+
+}  // namespace
