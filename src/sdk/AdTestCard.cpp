@@ -35,12 +35,12 @@ engine::Image& box(engine::Runtime& rt, engine::Entity& parent, const std::strin
 
 }  // namespace
 
-AdTestCard& AdTestCard::open(engine::Runtime& runtime, AdCardSpec spec, Earned onEarned, Closed onClosed) {
+AdTestCard& AdTestCard::open(engine::Runtime& runtime, AdCardContent content, Earned onEarned, Closed onClosed) {
     engine::Entity& root = runtime.create("AdTestCard");
     runtime.markPersistent(root);
     root.add<engine::Canvas>().sortOrder = kSortOrder;
     AdTestCard& card = root.add<AdTestCard>();
-    card.spec_ = std::move(spec);
+    card.content_ = std::move(content);
     card.onEarned_ = std::move(onEarned);
     card.onClosed_ = std::move(onClosed);
     card.openedAt_ = runtime.time().realTime;
@@ -57,7 +57,7 @@ void AdTestCard::build() {
     backdrop.add<engine::Image>().color = {0.05f, 0.05f, 0.08f, 0.96f};
     box(rt, root, "AdFrame", {0.0f, 60.0f}, {900.0f, 1100.0f}, {0.18f, 0.2f, 0.3f, 1.0f}).raycastTarget = false;
     text(rt, root, "AdLabel", "TEST AD", {0.0f, 520.0f}, 110.0f, {1.0f, 0.85f, 0.2f, 1.0f}).bold = true;
-    text(rt, root, "AdKind", spec_.kind, {0.0f, 360.0f}, 72.0f, glm::vec4(1.0f)).bold = true;
+    text(rt, root, "AdKind", content_.kind, {0.0f, 360.0f}, 72.0f, glm::vec4(1.0f)).bold = true;
     text(rt, root, "AdNote", "stand-in ad: nothing was sent anywhere", {0.0f, 240.0f}, 40.0f,
          {0.8f, 0.8f, 0.85f, 1.0f});
     countdown_ = &text(rt, root, "AdCountdown", "", {0.0f, 60.0f}, 64.0f, glm::vec4(1.0f));
@@ -74,18 +74,18 @@ void AdTestCard::onFrame() {
     if (closed_) return;
     const double elapsed = runtime().time().realTime - openedAt_;
     refresh(elapsed);
-    if (spec_.closesByItself && elapsed + 1e-9 >= spec_.closeAfterSeconds) close();
+    if (content_.closesByItself && elapsed + 1e-9 >= content_.closeAfterSeconds) close();
 }
 
 void AdTestCard::refresh(double elapsed) {
-    const double left = spec_.adSeconds - elapsed;
+    const double left = content_.adSeconds - elapsed;
     if (left > 1e-9) {
         countdown_->text = "ends in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s";
-        if (spec_.rewarded) reward_->text = "watch to the end for the reward";
+        if (content_.rewarded) reward_->text = "watch to the end for the reward";
         return;
     }
     countdown_->text = "ad finished: close it";
-    if (!spec_.rewarded) return;
+    if (!content_.rewarded) return;
     reward_->text = "REWARD EARNED";
     if (!earned_) {
         earned_ = true;

@@ -11,7 +11,7 @@ class Text;
 namespace sdk {
 
 // What a stand-in full-screen ad shows and how long.
-struct AdCardSpec {
+struct AdCardContent {
     std::string kind;  // "INTERSTITIAL", "REWARDED VIDEO"
     bool rewarded = false;
     double adSeconds = 5.0;
@@ -29,7 +29,7 @@ class AdTestCard : public engine::Component {
 
     using Earned = std::function<void()>;
     using Closed = std::function<void(bool earned)>;
-    static AdTestCard& open(engine::Runtime& runtime, AdCardSpec spec, Earned onEarned, Closed onClosed);
+    static AdTestCard& open(engine::Runtime& runtime, AdCardContent content, Earned onEarned, Closed onClosed);
 
     void onStart() override;
     void onFrame() override;
@@ -42,7 +42,7 @@ class AdTestCard : public engine::Component {
     void build();
     void refresh(double elapsed);
 
-    AdCardSpec spec_;
+    AdCardContent content_;
     Earned onEarned_;
     Closed onClosed_;
     double openedAt_ = 0.0;

@@ -172,9 +172,9 @@ bool MediationSdk::presentFullScreen(const std::string& kind, bool rewarded, con
         heldTimeScale_ = rt.time().timeScale;
         rt.time().timeScale = 0.0;
     }
-    const AdCardSpec spec{kind, rewarded, format.adSeconds, format.closeAfterSeconds, closesByItself_};
+    const AdCardContent content{kind, rewarded, format.adSeconds, format.closeAfterSeconds, closesByItself_};
     std::weak_ptr<void> life = life_;
-    card_ = &AdTestCard::open(rt, spec, std::move(onEarned),
+    card_ = &AdTestCard::open(rt, content, std::move(onEarned),
                               [this, &rt, life, onClosed = std::move(onClosed)](bool earned) {
                                   if (life.expired()) return;
                                   card_ = nullptr;
