@@ -10,6 +10,7 @@ int runHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
     const double end = options.seconds ? *options.seconds - 1e-9 : -1.0;
     while (!runtime.app().quitRequested() && !stopRequested()) {
         if (options.seconds && runtime.time().realTime >= end) break;
+        runtime.app().playScriptedStates(runtime.time().realTime);
         runtime.frame(kFixedFrameSeconds);
         // A script that cannot be played as written would test nothing from here on.
         if (const std::string& failure = runtime.input().scriptFailure(); !failure.empty()) {

@@ -86,7 +86,10 @@ int launch(const LaunchOptions& options) {
         printError("cannot write the trace to " + options.traceFile);
         return kExitFailure;
     }
-    if (!options.inputFile.empty()) runtime.input().setScript(engine::InputScript::load(options.inputFile));
+    if (!options.inputFile.empty()) {
+        runtime.input().setScript(engine::InputScript::load(options.inputFile));
+        runtime.app().setScriptedStates(engine::InputScript::loadAppStates(options.inputFile));
+    }
     if (options.level) runtime.settings().setInt("currentLevel", *options.level);
 
     engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " + std::to_string(seed) +

@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "sdk/MediationSdk.h"
+#include "sdk/MobileAds.h"
+#include "sdk/MobileAdsProfile.h"
 #include "sdk/SdkJournal.h"
 #include "sdk/SdkProfile.h"
 #include "services/AdsIds.h"
@@ -25,6 +27,7 @@ void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
     sdk::MediationSdk& mediation = sdk::MediationSdk::get();
     mediation.setProfile(sdk::SdkProfile::load(profile).mediation);
     mediation.setClosesByItself(reproducible);
+    sdk::MobileAds::get().setProfile(sdk::MobileAdsProfile::load(profile));
     ScriptedAdRequests::set(ScriptedAdRequests::load(profile));
     sdk::SdkJournal::writeFilesUnder(options.dataDir);
 }

@@ -32,6 +32,7 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
     while (!runtime.app().quitRequested() && !stopRequested()) {
         if (!display->pollEvents(runtime)) break;
         const Uint64 frameStart = SDL_GetPerformanceCounter();
+        runtime.app().playScriptedStates(runtime.time().realTime);
         runtime.frame(static_cast<double>(frameStart - last) / frequency);
         last = frameStart;
         display->present(runtime);

@@ -3,7 +3,10 @@
 #include "scenes/SceneBuilders.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
+#include "services/AdmobAdController.h"
+#include "services/AdmobInitlizationManager.h"
 #include "services/AnalyticsManagerDrelvant.h"
+#include "services/AppOpenAdLauncher.h"
 #include "services/GameEventManager.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
@@ -25,6 +28,13 @@ void buildPluginScene(engine::Runtime& runtime) {
     // The banner spans the screen's width and comes up as soon as it loads.
     ads.isAdaptiveBanner = true;
     ads.showBannerOnLoadSuccess = true;
+    // The mobile ads SDK's own formats, which serve the direct kinds and the mediated fall-backs;
+    // its start-up waits a moment so both have subscribed to the ready event before it fires.
+    engine::Entity& direct = runtime.create("AdmobAdController");
+    direct.add<AdmobAdController>();
+    runtime.markPersistent(direct);
+    runtime.create("AppOpenAdLauncher").add<TavixAdmobOpenAds::AppOpenAdLauncher>();
+    runtime.create("AdmobInitlizationManager").add<AdmobInitlizationManager>();
     // Applies the remote pacing record once remote configuration has fetched it.
     engine::Entity& fetcher = runtime.create("AdSequenceFetcher");
     fetcher.add<AdSequenceFetcher>();

@@ -9,15 +9,6 @@ namespace {
 
 constexpr double kMaxSeconds = 3600.0;
 
-MediationProfile::FullScreen readFullScreen(const engine::JsonReader& r, MediationProfile::FullScreen f) {
-    f.fill = r.boolean("fill", f.fill);
-    f.loadSeconds = r.number("loadSeconds", f.loadSeconds, 0.0, kMaxSeconds);
-    f.showFails = r.boolean("showFails", f.showFails);
-    f.adSeconds = r.number("adSeconds", f.adSeconds, 0.0, kMaxSeconds);
-    f.closeAfterSeconds = r.number("closeAfterSeconds", f.closeAfterSeconds, 0.0, kMaxSeconds);
-    return f;
-}
-
 MediationProfile readMediation(const engine::JsonReader& r) {
     if (!r.isObject()) r.fail("expected an object");
     MediationProfile p;
@@ -27,9 +18,9 @@ MediationProfile readMediation(const engine::JsonReader& r) {
         p.initSeconds = init->number("seconds", p.initSeconds, 0.0, kMaxSeconds);
         p.initError = init->text("error", p.initError);
     }
-    if (auto f = r.find("interstitial")) p.interstitial = readFullScreen(*f, p.interstitial);
+    if (auto f = r.find("interstitial")) p.interstitial = MediationProfile::FullScreen::read(*f, p.interstitial);
     if (auto f = r.find("rewarded")) {
-        p.rewarded = readFullScreen(*f, p.rewarded);
+        p.rewarded = MediationProfile::FullScreen::read(*f, p.rewarded);
         p.rewardedRetrySeconds = f->number("retrySeconds", p.rewardedRetrySeconds, 0.1, kMaxSeconds);
         p.rewardAfterClose = f->boolean("rewardAfterClose", p.rewardAfterClose);
     }
@@ -52,6 +43,15 @@ SdkProfile read(const engine::JsonReader& root) {
 }
 
 }  // namespace
+
+MediationProfile::FullScreen MediationProfile::FullScreen::read(const engine::JsonReader& r, FullScreen f) {
+    f.fill = r.boolean("fill", f.fill);
+    f.loadSeconds = r.number("loadSeconds", f.loadSeconds, 0.0, kMaxSeconds);
+    f.showFails = r.boolean("showFails", f.showFails);
+    f.adSeconds = r.number("adSeconds", f.adSeconds, 0.0, kMaxSeconds);
+    f.closeAfterSeconds = r.number("closeAfterSeconds", f.closeAfterSeconds, 0.0, kMaxSeconds);
+    return f;
+}
 
 SdkProfile SdkProfile::load(const std::filesystem::path& file) {
     return read(engine::JsonReader(engine::JsonReader::parseFile(file), file.string()));

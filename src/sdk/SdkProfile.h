@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+class JsonReader;
+}
+
 namespace sdk {
 
 // How the mediation stand-in behaves. The code defaults are the shipped default profile's values
@@ -16,6 +20,9 @@ struct MediationProfile {
         // Headless, the card closes by itself this long after it opened: before adSeconds is an
         // early close (no reward).
         double closeAfterSeconds = 5.5;
+
+        // The fields present in `r` over `defaults`; throws AssetError as the profile does.
+        static FullScreen read(const engine::JsonReader& r, FullScreen defaults);
     };
 
     std::string version = "7.9.0-standin";

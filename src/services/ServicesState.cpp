@@ -1,11 +1,16 @@
 #include "services/ServicesState.h"
 
+#include "sdk/AppStateEventNotifier.h"
 #include "sdk/MediationSdk.h"
+#include "sdk/MobileAds.h"
 #include "sdk/SdkJournal.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
+#include "services/AdmobInitlizationManager.h"
+#include "services/AppOpenAdManager.h"
 #include "services/DirectAdFormats.h"
+#include "services/DirectAdPaidEvent.h"
 #include "services/GenericVariables.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
@@ -21,7 +26,12 @@ void ServicesState::reset() {
     RewardManager::resetProcessState();
     AdSequenceFetcher::remoteSource = nullptr;
     ScriptedAdRequests::set({});
+    AdmobInitlizationManager::admobSdkInitializationAddition.clear();
+    AppOpenAdManager::resetProcessState();
+    DirectAdPaidEvent::adPaid.clear();
     sdk::MediationSdk::reset();
+    sdk::MobileAds::reset();
+    sdk::AppStateEventNotifier::reset();
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }

@@ -39,6 +39,25 @@ void Application::setListeners(std::function<void(bool)> onPause, std::function<
     onFocus_ = std::move(onFocus);
 }
 
+void Application::setScriptedStates(std::vector<AppStateChange> changes) {
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const AppStateChange& a, const AppStateChange& b) { return a.t < b.t; });
+    scripted_ = std::move(changes);
+    nextScripted_ = 0;
+}
+
+void Application::playScriptedStates(double realTime) {
+    while (nextScripted_ < scripted_.size() && scripted_[nextScripted_].t <= realTime + 1e-9) {
+        if (scripted_[nextScripted_++].background) {
+            setFocused(false);
+            setPaused(true);
+        } else {
+            setPaused(false);
+            setFocused(true);
+        }
+    }
+}
+
 bool Application::isWebUrl(const std::string& url) {
     std::string lower(url.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

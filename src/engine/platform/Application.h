@@ -2,12 +2,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/WallClock.h"
 
 namespace engine {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+// A scripted trip of the app to the background or back, at a real time in seconds since start.
+struct AppStateChange {
+    double t = 0.0;
+    bool background = false;
+};
 
 // Facts about the running application and the device it runs on.
 class Application {
@@ -44,6 +51,12 @@ class Application {
     // multicast events (Runtime::onApplicationPause and onApplicationFocus), where objects subscribe.
     void setListeners(std::function<void(bool paused)> onPause, std::function<void(bool focused)> onFocus);
 
+    // Scripted trips to the background (an input script's "app" entries), played by the frame
+    // loops as their times fall due: going out loses focus and then pauses, coming back resumes
+    // and then regains focus, in the order a device reports them.
+    void setScriptedStates(std::vector<AppStateChange> changes);
+    void playScriptedStates(double realTime);
+
     // Opens an http or https address in the desktop's browser, never through a shell.
     // Returns false (and opens nothing) for any other scheme.
     bool openUrl(const std::string& url);
@@ -64,6 +77,8 @@ class Application {
     bool quitRequested_ = false;
     WallClock clock_;
     std::function<void(bool)> onPause_, onFocus_;
+    std::vector<AppStateChange> scripted_;
+    std::size_t nextScripted_ = 0;
 };
 
 }  // namespace engine

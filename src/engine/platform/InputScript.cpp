@@ -36,6 +36,10 @@ void readTap(const JsonReader& r, std::vector<PointerSample>& out) {
     out.push_back(release);
 }
 
+AppStateChange readAppState(const JsonReader& r) {
+    return {r.number("t", 0.0, kMaxTime), r.choice("app", {"background", "foreground"}) == "background"};
+}
+
 PointerSample readSample(const JsonReader& r) {
     PointerSample s;
     s.t = r.number("t", 0.0, kMaxTime);
@@ -68,14 +72,22 @@ glm::vec2 alongPath(const std::vector<glm::vec2>& points, double distance) {
     return points.back();
 }
 
-std::vector<PointerSample> read(const JsonReader& root) {
+struct Script {
+    std::vector<PointerSample> samples;
+    std::vector<AppStateChange> appStates;
+};
+
+Script read(const JsonReader& root) {
     if (!root.isObject()) root.fail("expected an object with \"samples\" and/or \"swipes\"");
-    std::vector<PointerSample> out;
+    Script script;
+    std::vector<PointerSample>& out = script.samples;
     if (auto samples = root.find("samples")) {
         checkSampleCount(*samples, samples->size());
         for (const JsonReader& s : samples->items()) {
             if (s.isObject() && s.has("tap"))
                 readTap(s, out);
+            else if (s.isObject() && s.has("app"))
+                script.appStates.push_back(readAppState(s));
             else
                 out.push_back(readSample(s));
         }
@@ -93,7 +105,9 @@ std::vector<PointerSample> read(const JsonReader& root) {
     }
     // Input::setScript sorts too; sorting here keeps the result readable for callers and tests.
     std::stable_sort(out.begin(), out.end(), [](const PointerSample& a, const PointerSample& b) { return a.t < b.t; });
-    return out;
+    std::stable_sort(script.appStates.begin(), script.appStates.end(),
+                     [](const AppStateChange& a, const AppStateChange& b) { return a.t < b.t; });
+    return script;
 }
 
 }  // namespace
@@ -115,11 +129,19 @@ std::vector<PointerSample> InputScript::expandSwipe(double start, const std::vec
 }
 
 std::vector<PointerSample> InputScript::parse(const std::string& text, const std::string& name) {
-    return read(JsonReader(JsonReader::parseText(text, name), name));
+    return read(JsonReader(JsonReader::parseText(text, name), name)).samples;
 }
 
 std::vector<PointerSample> InputScript::load(const std::filesystem::path& file) {
-    return read(JsonReader(JsonReader::parseFile(file), file.string()));
+    return read(JsonReader(JsonReader::parseFile(file), file.string())).samples;
+}
+
+std::vector<AppStateChange> InputScript::parseAppStates(const std::string& text, const std::string& name) {
+    return read(JsonReader(JsonReader::parseText(text, name), name)).appStates;
+}
+
+std::vector<AppStateChange> InputScript::loadAppStates(const std::filesystem::path& file) {
+    return read(JsonReader(JsonReader::parseFile(file), file.string())).appStates;
 }
 
 }  // namespace engine

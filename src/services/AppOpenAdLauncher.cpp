@@ -1,0 +1,52 @@
+#include "services/AppOpenAdLauncher.h"
+
+#include "engine/platform/Log.h"
+#include "sdk/AppStateEventNotifier.h"
+#include "services/AdConstants.h"
+#include "services/AdmobInitlizationManager.h"
+#include "services/AppOpenAdManager.h"
+
+namespace TavixAdmobOpenAds {
+
+void AppOpenAdLauncher::onStart() {
+    AppOpenAdManager::Instance().launcherShowOnOpen = showShowOpenAdOnOpen;
+    AdmobInitlizationManager::admobSdkInitializationAddition.add(this, &AppOpenAdLauncher::LoadAd);
+    switch (callStyle) {
+        case AppOpenShowCallStyle::AppState:
+            sdk::AppStateEventNotifier::follow(runtime());
+            signals_.add(sdk::AppStateEventNotifier::AppStateChanged, this, &AppOpenAdLauncher::OnAppStateChanged);
+            break;
+        case AppOpenShowCallStyle::AppPause:
+            signals_.add(runtime().onApplicationPause, this, &AppOpenAdLauncher::OnApplicationPause);
+            break;
+        case AppOpenShowCallStyle::AppFocus:
+            signals_.add(runtime().onApplicationFocus, this, &AppOpenAdLauncher::OnApplicationFocus);
+            break;
+    }
+}
+
+void AppOpenAdLauncher::onDestroy() { signals_.release(); }
+
+void AppOpenAdLauncher::LoadAd() { AppOpenAdManager::Instance().LoadAOA(); }
+
+// Coming back from one of the game's own ads shows nothing, and only that one return is skipped.
+void AppOpenAdLauncher::resumeRule() {
+    if (AppOpenAdManager::ConfigResumeApp && !AdConstants::resumeFromAds)
+        AppOpenAdManager::Instance().ShowAdIfAvailable();
+    AdConstants::resumeFromAds = false;
+}
+
+void AppOpenAdLauncher::OnAppStateChanged(sdk::AppState state) {
+    engine::Log::info(std::string("App State changed to : ") + sdk::appStateName(state));
+    if (state == sdk::AppState::Foreground) resumeRule();
+}
+
+void AppOpenAdLauncher::OnApplicationPause(bool paused) {
+    if (!paused) resumeRule();
+}
+
+void AppOpenAdLauncher::OnApplicationFocus(bool focused) {
+    if (focused) resumeRule();
+}
+
+}  // namespace TavixAdmobOpenAds
