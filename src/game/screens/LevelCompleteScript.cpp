@@ -82,8 +82,14 @@ void LevelCompleteScript::setFigure(engine::Handle<engine::Text>& text, long lon
     if (text) text->text = engine::formatInteger(value);
 }
 
+bool LevelCompleteScript::leaving() const {
+    // Nothing new starts under the fade of a reload already on its way.
+    const GameManager* gm = GameManager::instance.get();
+    return pathTaken_ || (gm && gm->reloading());
+}
+
 bool LevelCompleteScript::beginPath() {
-    if (pathTaken_) return false;
+    if (leaving()) return false;
     pathTaken_ = true;
     auto freeze = [](engine::Handle<engine::Entity>& e) {
         if (!e) return;
@@ -106,7 +112,7 @@ void LevelCompleteScript::ContinueButton() {
 }
 
 void LevelCompleteScript::RewardRequests(int rewardType) {
-    if (pathTaken_) return;
+    if (leaving()) return;
     AdIndex = rewardType;
     runtime().emit("RewardRequests", {{"reward", rewardType}});
     // A game scene started on its own has no ad layer: nothing could ever answer the request.

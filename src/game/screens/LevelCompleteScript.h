@@ -82,6 +82,7 @@ class LevelCompleteScript : public engine::Component {
     void RewardCancelled();
     // True for the first way off the screen; every button that leaves it stops reacting then.
     bool beginPath();
+    bool leaving() const;
     void playAgain();
     void showOneOffer();
     void setFigure(engine::Handle<engine::Text>& text, long long value);
