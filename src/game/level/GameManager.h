@@ -11,8 +11,8 @@
 namespace velmora {
 
 // Turns the ball's outcome into the end of a level: reports the start and the result, waits,
-// announces LevelEnd and shows the passed or failed panel. Owns the scene's screen states and
-// the full-screen fade.
+// announces LevelEnd and shows the passed or failed panel. Owns the scene's screen states, the
+// full-screen fade and the one reload that ends every level.
 class GameManager : public engine::Component {
   public:
     static engine::Handle<GameManager> instance;

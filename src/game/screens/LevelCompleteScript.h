@@ -45,7 +45,7 @@ class LevelCompleteScript : public engine::Component {
     engine::Prefab coin;                               // one flying coin, a UI element
     engine::Handle<engine::RectTransform> coinsTrans;  // where the coins land, on the counter
     std::shared_ptr<const LevelCompleteSprites> sprites;
-    engine::Handle<engine::Entity> levelpassTxt;  // the header: an image and, below it, its caption
+    engine::Handle<engine::Entity> levelpassTxt;  // the header: an image carrying its caption as a child
     engine::Handle<engine::Text> headerCaption;
     engine::Handle<engine::Entity> reward;  // the reward display, hidden when a collection ends
     engine::Handle<engine::Entity> nextBtn;
