@@ -17,13 +17,14 @@ const GameData& GameData::get() {
         d.environments = GameAssets::loadEnvironments(folder / "environments.json");
         d.levels = GameAssets::loadLevelList(folder / "levels" / "levels.json");
         d.celebration = CeleBrationData::load(folder / "celebration.json");
+        d.resultScreens = GameAssets::loadResultScreens(folder / "ui" / "resultscreens.json");
         // The files read on first use are read now, so a broken one stops the game at start
         // rather than at the first level with a keeper or the first emoji.
         fieldPlayerAnimations();
         goalkeeperAnimations();
         humanoidRig();
         EmojiesSO::shared();
-        engine::SpriteLibrary::shared();
+        engine::SpriteLibrary::shared().merge(d.resultScreens.sprites);
         return d;
     }();
     return data;

@@ -4,6 +4,7 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/ResultScreensLook.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ struct GameData {
     std::vector<EnvironmentLook> environments;
     std::vector<LevelLayout> levels;
     std::shared_ptr<const CeleBrationData> celebration;
+    ResultScreensLook resultScreens;
 
     static const GameData& get();
 };

@@ -21,11 +21,12 @@
 #include "scenes/EnvironmentTemplate.h"
 #include "scenes/GameData.h"
 #include "scenes/MatchExtras.h"
-#include "scenes/ResultPanelButtons.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/LevelCompleteScreen.h"
+#include "scenes/ui/LevelFailedScreen.h"
 #include "scenes/ui/UiFactory.h"
 #include "store/GameConstants.h"
 
@@ -77,22 +78,6 @@ void buildSwipeLine(engine::Runtime& rt, const Tuning& tuning) {
     script.lineThreshold = tuning.swipe.lineThreshold;
 }
 
-// A result panel with a title and one button; the finished screens replace these. Its buttons
-// component sits on the panel (hidden before the component is added), so it is enabled when the panel shows.
-engine::Entity& resultPanel(engine::Runtime& rt, engine::Entity& canvas, const std::string& name,
-                            const std::string& title, const std::string& caption, const std::string& sprite,
-                            const std::string& operation, bool announcesLevelComplete) {
-    engine::Entity& panel = ui::panel(rt, canvas, name);
-    panel.setActive(false);
-    auto& buttons = panel.add<ResultPanelButtons>();
-    buttons.announcesLevelComplete = announcesLevelComplete;
-    ui::image(rt, panel, "Card", "panel", {0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 700.0f});
-    ui::label(rt, panel, title, {0.5f, 0.5f}, {0.0f, 240.0f}, {800.0f, 140.0f}, 96.0f).bold = true;
-    ui::button(rt, panel, caption, caption, sprite, {0.5f, 0.5f}, {0.0f, -120.0f}, {480.0f, 170.0f})
-        .bind(buttons, operation);
-    return panel;
-}
-
 void buildScreens(engine::Runtime& rt) {
     engine::Entity& canvas = ui::canvas(rt, "Canvas", 0);
 
@@ -104,11 +89,9 @@ void buildScreens(engine::Runtime& rt) {
               {0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 120.0f}, 80.0f)
         .bold = true;
     panels.gamePlayPanel = &play;
-    panels.levelPassedPanel =
-        &resultPanel(rt, canvas, "LevelPassedPanel", "GOAL!", "NEXT", "button_green", "Next", true);
+    panels.levelPassedPanel = &buildLevelCompleteScreen(rt, canvas, GameData::get().resultScreens);
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
-    panels.levelFailedPanel =
-        &resultPanel(rt, canvas, "LevelFailedPanel", "MISSED", "RETRY", "button_orange", "Retry", false);
+    panels.levelFailedPanel = &buildLevelFailedScreen(rt, canvas, GameData::get().resultScreens);
     panels.mainMenuPanel->setActive(false);
     panels.customizePanel->setActive(false);
     panels.chestboxPanel->setActive(false);

@@ -53,7 +53,7 @@ TEST(PacedLevelRun, InterstitialsComeAtTheLevelEndsThePacingPicksAndTheBannerOnc
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE("stored level " + std::to_string(level));
         if (level > 0) {
-            run.tap("NEXT");
+            run.tap("NextBtn");
             ASSERT_TRUE(run.continueIntoReload(30.0));
         }
         run.setSwipes(LevelRun::fromFile(StoredSolutions::fileFor(level).string()));

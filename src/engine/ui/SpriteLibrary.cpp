@@ -72,6 +72,10 @@ SpriteLibrary& SpriteLibrary::shared() {
     return lib;
 }
 
+void SpriteLibrary::merge(const SpriteLibrary& other) {
+    for (const auto& [name, def] : other.sprites_) sprites_[name] = def;
+}
+
 const SpriteDef* SpriteLibrary::find(const std::string& name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;

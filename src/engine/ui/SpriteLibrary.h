@@ -18,6 +18,8 @@ class SpriteLibrary {
 
     const SpriteDef* find(const std::string& name) const;
     void add(SpriteDef def) { sprites_[def.name] = std::move(def); }
+    // Adds every sprite of another library; a name both have takes the other's picture.
+    void merge(const SpriteLibrary& other);
     std::size_t size() const { return sprites_.size(); }
 
   private:

@@ -2,6 +2,8 @@
 
 #include "engine/data/AssetFolder.h"
 #include "engine/data/JsonReader.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/screens/LevelCompleteScript.h"
 
 namespace velmora {
 
@@ -44,6 +46,44 @@ engine::Material material(const JsonReader& r) {
     m.secondaryColor = r.color("secondaryColor", m.color);
     m.pattern = r.text("pattern", "");
     return m;
+}
+
+// A sprite name that the screen's own pictures or the game's library can draw.
+std::string spriteName(const JsonReader& obj, const std::string& key, const engine::SpriteLibrary& own) {
+    const std::string name = obj.text(key);
+    if (!own.find(name) && !engine::SpriteLibrary::shared().find(name)) obj.at(key).fail("no sprite of that name");
+    return name;
+}
+
+std::string caption(const JsonReader& obj, const std::string& key) {
+    const std::string text = obj.text(key);
+    if (text.empty() || text.size() > 40) obj.at(key).fail("expected 1 to 40 characters");
+    return text;
+}
+
+HeaderSprite header(const JsonReader& r, const engine::SpriteLibrary& own) {
+    return HeaderSprite{spriteName(r, "sprite", own), caption(r, "caption")};
+}
+
+OfferButtonLook offer(const JsonReader& r, const engine::SpriteLibrary& own) {
+    using Reward = LevelCompleteScript::AdRewardType;
+    OfferButtonLook o;
+    o.name = r.text("name");
+    if (o.name.empty()) r.at("name").fail("an offer button needs a name to be tapped by");
+    o.caption = caption(r, "caption");
+    o.note = r.text("note", "");
+    o.sprite = spriteName(r, "sprite", own);
+    if (r.has("icon")) o.icon = spriteName(r, "icon", own);
+    o.operation = r.choice("operation", {"RewardRequests", "GiveBonusCoins", "PlayAgainButton"});
+    if (o.operation == "RewardRequests") {
+        const std::string reward = r.choice("reward", {"Coins", "PlayAgain", "TwoxReward"});
+        o.argument = static_cast<int>(reward == "Coins"       ? Reward::Coins
+                                      : reward == "PlayAgain" ? Reward::PlayAgain
+                                                              : Reward::TwoxReward);
+    } else if (r.has("reward")) {
+        r.at("reward").fail("only a rewarded request buys a reward");
+    }
+    return o;
 }
 
 }  // namespace
@@ -186,6 +226,34 @@ Tuning GameAssets::loadTuning(const std::filesystem::path& file) {
     t.camera.pitch = value(c, "pitch", -89.0, 89.0);
     t.camera.sideOffset = value(c, "sideOffset", -10.0, 10.0);
     return t;
+}
+
+ResultScreensLook GameAssets::loadResultScreens(const std::filesystem::path& file) {
+    const JsonReader doc(JsonReader::parseFile(file), file.string());
+    if (!doc.isObject()) doc.fail("expected an object with \"levelComplete\" and \"levelFailed\"");
+    ResultScreensLook out;
+    out.sprites = engine::SpriteLibrary::load(file);
+
+    const JsonReader complete = doc.at("levelComplete");
+    const auto headers = complete.items("headers");
+    if (headers.empty()) complete.at("headers").fail("at least one header is needed");
+    for (const JsonReader& h : headers) out.headers.sprites.push_back(header(h, out.sprites));
+    const auto offers = complete.items("offers");
+    if (offers.empty()) complete.at("offers").fail("at least one offer is needed");
+    for (const JsonReader& o : offers) {
+        out.offers.push_back(offer(o, out.sprites));
+        for (std::size_t i = 0; i + 1 < out.offers.size(); ++i)
+            if (out.offers[i].name == out.offers.back().name) o.at("name").fail("two offers share this name");
+    }
+    const JsonReader coin = complete.at("coin");
+    out.coin.sprite = spriteName(coin, "sprite", out.sprites);
+    out.coin.size = glm::vec2(static_cast<float>(coin.number("size", 16.0, 400.0)));
+    out.coin.startScale = static_cast<float>(coin.number("startScale", 0.0, 1.0));
+
+    const JsonReader failed = doc.at("levelFailed");
+    out.levelFailed.header = header(failed.at("header"), out.sprites);
+    out.levelFailed.message = failed.text("message", "");
+    return out;
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/ResultScreensLook.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -19,6 +20,9 @@ class GameAssets {
     static std::vector<LevelLayout> loadLevelList(const std::filesystem::path& listFile);
     static std::vector<EnvironmentLook> loadEnvironments(const std::filesystem::path& file);
     static Tuning loadTuning(const std::filesystem::path& file);
+    // The level-complete and level-failed screens' items (assets/ui/resultscreens.json). Every
+    // sprite named must be drawn by the file's own "sprites" or the game's sprite library.
+    static ResultScreensLook loadResultScreens(const std::filesystem::path& file);
 };
 
 }  // namespace velmora

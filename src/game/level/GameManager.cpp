@@ -3,6 +3,7 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/tween/Tweens.h"
 #include "game/ball/BallController.h"
 #include "services/AnalyticsManagerDrelvant.h"
@@ -85,18 +86,50 @@ void GameManager::ImplementNextState() {
     if (!name) return;
     engine::Log::info(std::string("Current State ") + name);
     runtime().emit("stateChanged", {{"state", name}});
-    if (engine::Entity* panel = panelFor(myCurrentState)) panel->setActive(true);
+    if (engine::Entity* panel = panelFor(myCurrentState)) {
+        runtime().emit("panelShown", {{"panel", panel->name()}});
+        panel->setActive(true);
+    }
 }
 
 void GameManager::EnableChestMenu() {
     if (uiElements.levelPassedPanel) uiElements.levelPassedPanel->setActive(false);
-    if (uiElements.chestboxPanel) uiElements.chestboxPanel->setActive(true);
+    if (uiElements.chestboxPanel) {
+        runtime().emit("panelShown", {{"panel", uiElements.chestboxPanel->name()}});
+        uiElements.chestboxPanel->setActive(true);
+    }
 }
 
 void GameManager::fadeOut() {
     if (!fadeImage) return;
+    // A fade-in still running would hide the image when it ends, in the middle of the fade-out.
+    if (auto* tweens = runtime().module<engine::TweenModule>()) tweens->kill(*fadeImage);
     fadeImage->entity().setActive(true);
     engine::Tweens::fade(*fadeImage, 1.0f, 1.0);
+}
+
+void GameManager::ReloadLevel(engine::Runtime& runtime) {
+    if (GameManager* gm = instance.get()) {
+        gm->startReload();
+    } else {
+        runtime.emit("sceneReload", {{"scene", runtime.activeSceneName()}});
+        runtime.loadSceneAsync(runtime.activeSceneIndex());
+    }
+}
+
+void GameManager::startReload() {
+    if (reloading_) return;
+    reloading_ = true;
+    stopAllRoutines();
+    cancelInvoke();
+    fadeOut();
+    startRoutine(LoadYourAsyncScene());
+}
+
+engine::Routine GameManager::LoadYourAsyncScene() {
+    co_await engine::waitSeconds(1.0);
+    runtime().emit("sceneReload", {{"scene", runtime().activeSceneName()}});
+    runtime().loadSceneAsync(runtime().activeSceneIndex());
 }
 
 void GameManager::LevelPassed() {

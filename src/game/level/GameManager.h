@@ -11,8 +11,8 @@
 namespace velmora {
 
 // Turns the ball's outcome into the end of a level: reports the start and the result, waits,
-// announces LevelEnd and shows the passed or failed panel. Owns the scene's screen states and
-// the full-screen fade.
+// announces LevelEnd and shows the passed or failed panel. Owns the scene's screen states, the
+// full-screen fade and the one reload that ends every level.
 class GameManager : public engine::Component {
   public:
     static engine::Handle<GameManager> instance;
@@ -28,6 +28,12 @@ class GameManager : public engine::Component {
     void ImplementNextState();
     void EnableChestMenu();
     void fadeOut();
+    // The one way the screens leave a level: fade out, wait 1 s of game time, load the game scene
+    // again. Only the first request of a level counts, and it cancels the level's pending ends
+    // (a later failure's wait), so nothing is announced or shown under the fade. With no state
+    // driver the scene loads at once.
+    static void ReloadLevel(engine::Runtime& runtime);
+    bool reloading() const { return reloading_; }
 
     std::vector<engine::RequiredReference> requiredReferences() const override;
 
@@ -40,9 +46,12 @@ class GameManager : public engine::Component {
     void levelFailed();
     engine::Routine waitToPass();
     engine::Routine WaitToFail();
+    void startReload();
+    engine::Routine LoadYourAsyncScene();
     engine::Entity* panelFor(GameState state) const;
 
     bool failReported_ = false;
+    bool reloading_ = false;
 };
 
 }  // namespace velmora

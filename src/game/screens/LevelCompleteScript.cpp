@@ -1,8 +1,273 @@
 #include "game/screens/LevelCompleteScript.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/NamedOps.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NumberFormat.h"
+#include "game/level/GameManager.h"
+#include "game/pickups/CoinScript.h"
+#include "services/AdController.h"
+#include "store/GameConstants.h"
+
 namespace velmora {
 
 engine::Event<> LevelCompleteScript::OnLevelCompletePanel;
 engine::Event<> LevelCompleteScript::addCoins;
+
+namespace {
+
+void show(engine::Handle<engine::Entity>& e, bool visible) {
+    if (e) e->setActive(visible);
+}
+
+// Where a flying coin starts, around the reward display: x anywhere in -100..20, y a whole
+// number in -255..-122, from the screen's centre.
+glm::vec2 coinStart(engine::Random& random) {
+    return {random.range(-100.0f, 20.0f), static_cast<float>(random.range(-255, -121))};
+}
+
+}  // namespace
+
+int LevelCompleteScript::levelReward() { return CoinScript::coinCollected + kLevelCoins; }
+
+void LevelCompleteScript::onEnable() {
+    subscriptions().add(AdController::gaveRewardMethod, this, &LevelCompleteScript::GiveReward);
+    subscriptions().add(AdController::cancelRewardedAdMethod, this, &LevelCompleteScript::RewardCancelled);
+    // The panel may be shown again (back from the chest-box panel, say): the level was won once,
+    // so it advances, picks its offer and announces itself once.
+    if (!started_) start();
+    subscriptions().add(AdController::noRewardedVideoMethod, this, &LevelCompleteScript::NoadAvailable);
+}
+
+void LevelCompleteScript::start() {
+    started_ = true;
+    if (sprites && !sprites->sprites.empty() && levelpassTxt) {
+        const auto pick =
+            static_cast<std::size_t>(runtime().random().range(0, static_cast<int>(sprites->sprites.size())));
+        const HeaderSprite& header = sprites->sprites[pick];
+        if (auto* image = levelpassTxt->get<engine::Image>()) {
+            image->sprite = header.sprite;
+            image->setNativeSize();
+        }
+        if (headerCaption) headerCaption->text = header.caption;
+    }
+    setFigure(coinsTxt, GameConstants::GetCoins());
+    setFigure(constantcoinsTxt, levelReward());
+    setFigure(rewardcoinTxt, levelReward());
+    GameConstants::setLevelNumber(GameConstants::nextLevelNumber(GameConstants::getLevelNumber()));
+    showOneOffer();
+    if (GameConstants::GetCollectedRewardKeys() == kChestKeys) {
+        show(Coins, false);
+        for (auto& button : levelEndButtons) show(button, false);
+        show(ChestBoxButton, true);
+    }
+    runtime().emit("OnLevelCompletePanel", {{"level", GameConstants::getLevelNumber()}});
+    OnLevelCompletePanel.raise();
+}
+
+void LevelCompleteScript::showOneOffer() {
+    for (auto& button : levelEndButtons) show(button, false);
+    if (levelEndButtons.empty()) return;
+    const int pick = runtime().random().range(0, static_cast<int>(levelEndButtons.size()));
+    show(levelEndButtons[static_cast<std::size_t>(pick)], true);
+}
+
+void LevelCompleteScript::setFigure(engine::Handle<engine::Text>& text, long long value) {
+    if (text) text->text = engine::formatInteger(value);
+}
+
+bool LevelCompleteScript::leaving() const {
+    // Nothing new starts under the fade of a reload already on its way.
+    const GameManager* gm = GameManager::instance.get();
+    return pathTaken_ || (gm && gm->reloading());
+}
+
+bool LevelCompleteScript::beginPath() {
+    if (leaving()) return false;
+    pathTaken_ = true;
+    auto freeze = [](engine::Handle<engine::Entity>& e) {
+        if (!e) return;
+        if (auto* button = e->get<engine::Button>()) button->interactable = false;
+    };
+    freeze(nextBtn);
+    freeze(ChestBoxButton);
+    for (auto& button : levelEndButtons) freeze(button);
+    return true;
+}
+
+void LevelCompleteScript::ContinueButton() {
+    if (!beginPath()) return;
+    // The level number was advanced when the screen started: past the first levels, every win
+    // goes through the gift-football progress.
+    const bool straight = GameConstants::getLevelNumber() <= kLastStraightReload;
+    CoinCollection(levelReward(), [this, straight] { straight ? NextBtn() : SetCurrentRewardSprite(); });
+    show(nextBtn, false);
+    for (auto& button : levelEndButtons) show(button, false);
+}
+
+void LevelCompleteScript::RewardRequests(int rewardType) {
+    if (leaving()) return;
+    AdIndex = rewardType;
+    runtime().emit("RewardRequests", {{"reward", rewardType}});
+    // A game scene started on its own has no ad layer: nothing could ever answer the request.
+    if (AdController* ads = AdController::instance.get()) {
+        ads->ShowAd(AdType::REWARDED);
+    } else {
+        NoadAvailable();
+    }
+}
+
+void LevelCompleteScript::GiveReward() {
+    engine::Log::info("Reward CAlled");
+    // One reward per request: the answer clears the choice, so a second grant (or one meant for
+    // another screen's request) buys nothing here.
+    const int choice = AdIndex;
+    AdIndex = -1;
+    if (choice < 0 || choice > static_cast<int>(AdRewardType::TwoxReward) || !beginPath()) return;
+    runtime().emit("GiveReward", {{"reward", choice}});
+    switch (static_cast<AdRewardType>(choice)) {
+        case AdRewardType::Coins: {
+            const int coins = levelReward() + kBonusCoins;
+            CoinCollection(coins, [this] { NextBtn(); });
+            setFigure(constantcoinsTxt, coins);
+            engine::Log::info("Coins COllected +60 " + std::to_string(levelReward()) + std::to_string(kBonusCoins));
+            break;
+        }
+        case AdRewardType::PlayAgain: playAgain(); break;
+        case AdRewardType::TwoxReward: {
+            const int coins = 2 * levelReward();
+            CoinCollection(coins, [this] { NextBtn(); });
+            setFigure(constantcoinsTxt, coins);
+            engine::Log::info("Coins COllected 2x " + std::to_string(coins));
+            break;
+        }
+    }
+}
+
+void LevelCompleteScript::RewardCancelled() { AdIndex = -1; }
+
+void LevelCompleteScript::NoadAvailable() {
+    AdIndex = -1;
+    show(noadAvailabel, true);
+}
+
+void LevelCompleteScript::GiveBonusCoins() {
+    if (!beginPath()) return;
+    CoinCollection(levelReward() + kBonusCoins, [this] { NextBtn(); });
+    if (constantcoinsTxt) constantcoinsTxt->text = "150 + 60 ";
+}
+
+void LevelCompleteScript::PlayAgainButton() {
+    if (beginPath()) playAgain();
+}
+
+void LevelCompleteScript::playAgain() {
+    // Back to the level just won. Never below the first level, whatever the stored number was.
+    GameConstants::setLevelNumber(std::max(0, GameConstants::getLevelNumber() - 1));
+    NextBtn();
+}
+
+void LevelCompleteScript::NextBtn() { GameManager::ReloadLevel(runtime()); }
+
+void LevelCompleteScript::EnableChestBoxPanel() {
+    if (!beginPath()) return;
+    if (GameManager* gm = GameManager::instance.get()) gm->EnableChestMenu();
+}
+
+void LevelCompleteScript::EnableNextBtn() { show(nextBtn, true); }
+
+void LevelCompleteScript::SetCurrentRewardSprite() {
+    // The gift-football progress opens here once it is part of the game; until then its
+    // continuation, the next level, follows at once.
+    runtime().emit("SetCurrentRewardSprite");
+    NextBtn();
+}
+
+void LevelCompleteScript::CoinCollection(int rewardCoins, std::function<void()> action) {
+    engine::Runtime& rt = runtime();
+    const glm::vec3 target = coinsTrans ? glm::vec3(coinsTrans->position(), 0.0f) : glm::vec3(0.0f);
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        if (!coin) break;
+        engine::Entity& flyer = coin.instantiate(rt, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &entity());
+        if (auto* rect = flyer.get<engine::RectTransform>()) rect->anchoredPosition = coinStart(rt.random());
+        const double delay = kCountStart + 0.05 * i;
+        const double flight = i == 0 ? 0.7 : 0.5;
+        engine::Tweens::scale(flyer, 1.0f, flight).setDelay(delay);
+        engine::Tween& move = engine::Tweens::move(flyer, target, flight).setDelay(delay);
+        if (i == 0) {
+            move.onStart([this, rewardCoins] {
+                runtime().emit("addCoins", {{"amount", rewardCoins}});
+                addCoins.raise();
+            });
+        }
+    }
+
+    // The credit never waits for the show: a reload or a crash mid-flight keeps the coins.
+    const int before = GameConstants::GetCoins();
+    const long long sum = static_cast<long long>(before) + rewardCoins;
+    const int after = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+    GameConstants::SetCoins(after);
+    rt.emit("coinsCredited", {{"amount", rewardCoins}, {"total", after}});
+
+    engine::Handle<engine::Text> balance = coinsTxt;
+    engine::Tweens::counter(
+        rt, before, after, kBalanceCount,
+        [balance](int v) mutable {
+            if (balance) balance->text = engine::formatInteger(v);
+        },
+        this)
+        .setDelay(kCountStart);
+    engine::Handle<engine::Text> left = rewardcoinTxt;
+    engine::Tweens::counter(
+        rt, rewardCoins, 0, kRewardCount,
+        [left](int v) mutable {
+            if (left) left->text = engine::formatInteger(v);
+        },
+        this)
+        .setDelay(kCountStart)
+        .onComplete([this, action = std::move(action)] {
+            show(levelpassTxt, false);
+            show(reward, false);
+            if (action) action();
+        });
+}
+
+const engine::OpTable* LevelCompleteScript::operations() const {
+    static const engine::OpTable table = engine::OpTable::of<LevelCompleteScript>({
+        {"ContinueButton", &LevelCompleteScript::ContinueButton},
+        {"RewardRequests", &LevelCompleteScript::RewardRequests},
+        {"GiveBonusCoins", &LevelCompleteScript::GiveBonusCoins},
+        {"NextBtn", &LevelCompleteScript::NextBtn},
+        {"PlayAgainButton", &LevelCompleteScript::PlayAgainButton},
+        {"EnableChestBoxPanel", &LevelCompleteScript::EnableChestBoxPanel},
+        {"GiveReward", &LevelCompleteScript::GiveReward},
+        {"NoadAvailable", &LevelCompleteScript::NoadAvailable},
+        {"EnableNextBtn", &LevelCompleteScript::EnableNextBtn},
+        {"SetCurrentRewardSprite", &LevelCompleteScript::SetCurrentRewardSprite},
+    });
+    return &table;
+}
+
+std::vector<engine::RequiredReference> LevelCompleteScript::requiredReferences() const {
+    return {{"rewardcoinTxt", rewardcoinTxt},
+            {"coinsTxt", coinsTxt},
+            {"constantcoinsTxt", constantcoinsTxt},
+            {"coin", coin},
+            {"coinsTrans", coinsTrans},
+            {"sprites", sprites},
+            {"levelpassTxt", levelpassTxt},
+            {"reward", reward},
+            {"nextBtn", nextBtn},
+            {"ChestBoxButton", ChestBoxButton},
+            {"Coins", Coins},
+            {"noadAvailabel", noadAvailabel},
+            {"levelEndButtons", !levelEndButtons.empty()}};
+}
 
 }  // namespace velmora

@@ -1,17 +1,94 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/screens/LevelCompleteSprites.h"
 
 namespace velmora {
 
-// The level-complete screen. For now only its announcements: the match extras (the replay, the
-// reward-coin sound) listen to them before the screen itself is built.
+// The level-complete screen, on the level-passed panel: the state driver shows the panel after a
+// goal and that is the screen's start. It advances the stored level, shows the level's coins, one
+// random extra offer (or the chest room at three keys), and pays out with coins flying to the
+// counter before the next level loads.
+//
+// The screen is built afresh with every level, so its fields start over each level; it starts
+// once however often its panel is shown again, and only one way off it is ever taken.
 class LevelCompleteScript : public engine::Component {
   public:
-    // Raised once when the level-complete screen opens.
+    // What a rewarded video bought on this screen.
+    enum class AdRewardType : std::int32_t { Coins = 0, PlayAgain = 1, TwoxReward = 2 };
+
+    static constexpr int kLevelCoins = 150;  // paid on top of the coins picked up in the level
+    static constexpr int kBonusCoins = 60;   // the bonus offer's extra
+    static constexpr int kFlyingCoins = 10;
+    static constexpr double kCountStart = 0.5;     // seconds from a collection to its counters
+    static constexpr double kBalanceCount = 1.2;   // the balance counter's run
+    static constexpr double kRewardCount = 1.5;    // the reward counter's run, which ends the collection
+    static constexpr int kLastStraightReload = 4;  // advanced level numbers up to this reload at once
+    static constexpr int kChestKeys = 3;
+
+    // Raised once when the screen starts; the goal replay plays behind it from then on.
     static engine::Event<> OnLevelCompletePanel;
-    // Raised when the first reward coin starts flying to the counter.
+    // Raised when the first coin of a collection takes off; the coin sound plays on it.
     static engine::Event<> addCoins;
+
+    engine::Handle<engine::Text> rewardcoinTxt;        // counts the reward down to 0 while the coins fly
+    engine::Handle<engine::Text> coinsTxt;             // the coin balance
+    engine::Handle<engine::Text> constantcoinsTxt;     // the level's reward as a figure
+    engine::Prefab coin;                               // one flying coin, a UI element
+    engine::Handle<engine::RectTransform> coinsTrans;  // where the coins land, on the counter
+    std::shared_ptr<const LevelCompleteSprites> sprites;
+    engine::Handle<engine::Entity> levelpassTxt;  // the header: an image carrying its caption as a child
+    engine::Handle<engine::Text> headerCaption;
+    engine::Handle<engine::Entity> reward;  // the reward display, hidden when a collection ends
+    engine::Handle<engine::Entity> nextBtn;
+    engine::Handle<engine::Entity> ChestBoxButton;
+    engine::Handle<engine::Entity> Coins;  // the coin-reward group
+    engine::Handle<engine::Entity> noadAvailabel;
+    // The AdRewardType of the rewarded video asked for and not yet answered; -1 for none.
+    int AdIndex = -1;
+    std::vector<engine::Handle<engine::Entity>> levelEndButtons;  // the offers, one shown at a time
+
+    void ContinueButton();
+    void RewardRequests(int rewardType);
+    void GiveBonusCoins();
+    void NextBtn();
+    void PlayAgainButton();
+    void EnableChestBoxPanel();
+    void GiveReward();
+    void NoadAvailable();
+    void EnableNextBtn();
+    void SetCurrentRewardSprite();
+    // Credits rewardCoins at once, flies the coins and runs the counters; action (if any) runs
+    // when the reward counter ends, 2 s later.
+    void CoinCollection(int rewardCoins, std::function<void()> action);
+
+    // C + 150, with C the coins picked up in this level.
+    static int levelReward();
+
+    void onEnable() override;
+    const engine::OpTable* operations() const override;
+    std::vector<engine::RequiredReference> requiredReferences() const override;
+
+  private:
+    void start();
+    void RewardCancelled();
+    // True for the first way off the screen; every button that leaves it stops reacting then.
+    bool beginPath();
+    bool leaving() const;
+    void playAgain();
+    void showOneOffer();
+    void setFigure(engine::Handle<engine::Text>& text, long long value);
+
+    bool started_ = false;
+    bool pathTaken_ = false;
 };
 
 }  // namespace velmora

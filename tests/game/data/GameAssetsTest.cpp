@@ -62,3 +62,57 @@ TEST(GameAssets, BadLevelsNameFileFieldAndReason) {
         }
     }
 }
+
+TEST(GameAssets, ShippedResultScreensLoad) {
+    const ResultScreensLook look =
+        GameAssets::loadResultScreens(GameAssets::defaultFolder() / "ui" / "resultscreens.json");
+    EXPECT_GE(look.headers.sprites.size(), 2u);
+    EXPECT_EQ(look.offers.size(), 3u);
+    for (const OfferButtonLook& o : look.offers) EXPECT_EQ(o.operation, "RewardRequests");
+    EXPECT_TRUE(look.sprites.find("ribbon_gold"));
+    EXPECT_FALSE(look.levelFailed.header.caption.empty());
+}
+
+TEST(GameAssets, BadResultScreensNameFileFieldAndReason) {
+    // One good document, spoilt one field at a time.
+    const std::string head =
+        R"({"sprites": {"own": {"size": [10, 10], "layers": [{"shape": "rect", "color": "#ffffff"}]}},
+        "levelFailed": {"header": {"sprite": "own", "caption": "LOST"}},
+        "levelComplete": {"coin": {"sprite": "coin", "size": 80, "startScale": 0.3}, )";
+    const std::string goodHeaders = R"("headers": [{"sprite": "own", "caption": "WON"}], )";
+    const struct {
+        std::string body;
+        const char* field;
+        const char* reason;
+    } cases[] = {
+        {goodHeaders + R"("offers": []})", "levelComplete.offers", "at least one"},
+        {R"("headers": [], "offers": [{"name": "A", "caption": "A", "sprite": "own", "operation": "GiveBonusCoins"}]})",
+         "levelComplete.headers", "at least one"},
+        {R"("headers": [{"sprite": "nowhere", "caption": "WON"}], "offers": []})", "levelComplete.headers[0].sprite",
+         "no sprite"},
+        {goodHeaders + R"("offers": [{"name": "A", "caption": "A", "sprite": "own", "operation": "Quit"}]})",
+         "levelComplete.offers[0].operation", "not one of"},
+        {goodHeaders +
+             R"("offers": [{"name": "A", "caption": "A", "sprite": "own", "operation": "RewardRequests", "reward": "Gems"}]})",
+         "levelComplete.offers[0].reward", "not one of"},
+        {goodHeaders +
+             R"("offers": [{"name": "A", "caption": "A", "sprite": "own", "operation": "GiveBonusCoins", "reward": "Coins"}]})",
+         "levelComplete.offers[0].reward", "only a rewarded request"},
+        {goodHeaders + R"("offers": [{"name": "A", "caption": "", "sprite": "own", "operation": "GiveBonusCoins"}]})",
+         "levelComplete.offers[0].caption", "1 to 40"},
+        {goodHeaders + R"("offers": [{"name": "A", "caption": "A", "sprite": "own", "operation": "GiveBonusCoins"},
+                                    {"name": "A", "caption": "B", "sprite": "own", "operation": "PlayAgainButton"}]})",
+         "levelComplete.offers[1].name", "share"},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const auto file = writeTemp("screens" + std::to_string(i++) + ".json", head + c.body + "}");
+        try {
+            GameAssets::loadResultScreens(file);
+            ADD_FAILURE() << "accepted " << c.body;
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.field(), c.field) << c.body;
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
