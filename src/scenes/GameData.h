@@ -4,6 +4,7 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/MainMenuLook.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ struct GameData {
     std::vector<EnvironmentLook> environments;
     std::vector<LevelLayout> levels;
     std::shared_ptr<const CeleBrationData> celebration;
+    MainMenuLook mainMenu;
 
     static const GameData& get();
 };

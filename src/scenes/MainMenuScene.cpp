@@ -26,6 +26,7 @@
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/MainMenuOverlay.h"
 #include "scenes/ui/UiFactory.h"
 #include "store/GameConstants.h"
 
@@ -98,6 +99,7 @@ void buildScreens(engine::Runtime& rt) {
 
     UiElements panels;
     panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
+    buildMainMenuOverlay(rt, *panels.mainMenuPanel, GameData::get().mainMenu);
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
     ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
@@ -109,7 +111,7 @@ void buildScreens(engine::Runtime& rt) {
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
     panels.levelFailedPanel =
         &resultPanel(rt, canvas, "LevelFailedPanel", "MISSED", "RETRY", "button_orange", "Retry", false);
-    panels.mainMenuPanel->setActive(false);
+    play.setActive(false);  // the level opens under the main menu
     panels.customizePanel->setActive(false);
     panels.chestboxPanel->setActive(false);
 
@@ -128,7 +130,7 @@ void buildScreens(engine::Runtime& rt) {
 
     engine::Entity& driver = rt.create("GameManager");
     auto& gm = driver.add<GameManager>();
-    gm.myCurrentState = GameState::gamePlay;
+    gm.myCurrentState = GameState::mainMenu;
     gm.uiElements = panels;
     gm.fadeImage = &fade;
 }

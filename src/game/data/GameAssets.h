@@ -4,7 +4,12 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/MainMenuLook.h"
 #include "game/data/Tuning.h"
+
+namespace engine {
+class SpriteLibrary;
+}
 
 namespace velmora {
 
@@ -19,6 +24,8 @@ class GameAssets {
     static std::vector<LevelLayout> loadLevelList(const std::filesystem::path& listFile);
     static std::vector<EnvironmentLook> loadEnvironments(const std::filesystem::path& file);
     static Tuning loadTuning(const std::filesystem::path& file);
+    // Every sprite it names must be in the library.
+    static MainMenuLook loadMainMenu(const std::filesystem::path& file, const engine::SpriteLibrary& sprites);
 };
 
 }  // namespace velmora
