@@ -33,7 +33,12 @@ void slide(const engine::Handle<engine::Image>& image, Slide start) {
 
 }  // namespace
 
-void MainMenuScript::onEnable() { subscriptions().add(InputManager::Ontap, this, &MainMenuScript::OnTapFunction); }
+void MainMenuScript::onEnable() {
+    subscriptions().add(InputManager::Ontap, this, &MainMenuScript::OnTapFunction);
+    // Back from the shop the balance may have changed; the first time this is before the start,
+    // which writes it again.
+    showCoins();
+}
 
 void MainMenuScript::onStart() {
     levelNumber_ = GameConstants::getLevelNumber();

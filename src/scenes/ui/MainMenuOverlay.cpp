@@ -43,18 +43,18 @@ engine::Text& caption(engine::Runtime& rt, engine::Entity& parent, const std::st
 
 void buildCoins(engine::Runtime& rt, engine::Entity& header, const MainMenuLook& look, MainMenuScript& menu) {
     engine::Image& pill =
-        decoration(rt, header, "CoinPanel", look.pill, {0.0f, 1.0f}, {190.0f, -100.0f}, {300.0f, 100.0f});
+        decoration(rt, header, "CoinPanel", look.pill, {0.0f, 1.0f}, {200.0f, -100.0f}, {320.0f, 100.0f});
     decoration(rt, pill.entity(), "CoinIcon", look.coinIcon, {0.0f, 0.5f}, {50.0f, 0.0f}, {84.0f, 84.0f});
-    engine::Text& coins = caption(rt, pill.entity(), "0", kCentre, {40.0f, 0.0f}, {190.0f, 80.0f}, 56.0f);
+    engine::Text& coins = caption(rt, pill.entity(), "0", kCentre, {45.0f, 0.0f}, {210.0f, 80.0f}, 56.0f);
     coins.alignment = engine::TextAlign::Left;
     menu.coinTxt = &coins;
 }
 
 engine::Button& roundButton(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
                             const MainMenuLook& look, const std::string& icon, const std::string& text,
-                            glm::vec2 anchor, glm::vec2 position) {
-    engine::Button& b = ui::button(rt, parent, name, "", look.sideButton, anchor, position, {160.0f, 160.0f});
-    decoration(rt, b.entity(), "Icon", icon, kCentre, {0.0f, 4.0f}, {96.0f, 96.0f});
+                            glm::vec2 anchor, glm::vec2 position, float size = 160.0f) {
+    engine::Button& b = ui::button(rt, parent, name, "", look.sideButton, anchor, position, {size, size});
+    decoration(rt, b.entity(), "Icon", icon, kCentre, {0.0f, 4.0f}, glm::vec2(size * 0.6f));
     if (!text.empty()) caption(rt, b.entity(), text, kCentre, {0.0f, -112.0f}, {260.0f, 56.0f}, 38.0f);
     return b;
 }
@@ -96,7 +96,7 @@ void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook&
     buildCoins(rt, h, look, menu);
     if (subPanels.store) {
         engine::Button& store =
-            roundButton(rt, h, "StoreBtn", look, look.storeIcon, "", {1.0f, 1.0f}, {-110.0f, -100.0f});
+            roundButton(rt, h, "StoreBtn", look, look.storeIcon, "", {1.0f, 1.0f}, {-100.0f, -88.0f}, 120.0f);
         store.bind(menu, "OpenPanel", *subPanels.store);
         menu.storeBtn = store.entity().get<engine::Image>();
     }

@@ -233,7 +233,7 @@ TEST(MainMenuScript, ASubPanelHoldsTheInputFromBeforeItShowsUntilAfterItHides) {
     EXPECT_NE(traced[1].find(R"("value":true)"), std::string::npos);
 }
 
-TEST(MainMenuScript, TheCustomiseButtonHandsTheScreenToTheShop) {
+TEST(MainMenuScript, TheCustomiseButtonHandsTheScreenToTheShopAndTheMenuComesBackWithTheNewBalance) {
     MenuWorld w(6);
     int clicks = 0;
     GameManager::ButtonClicke.add(&clicks, [&] { ++clicks; });
@@ -243,6 +243,11 @@ TEST(MainMenuScript, TheCustomiseButtonHandsTheScreenToTheShop) {
     EXPECT_EQ(w.gm->myCurrentState, GameState::cutomization);
     EXPECT_TRUE(w.shop->activeSelf());
     EXPECT_FALSE(w.panel->activeSelf());
+
+    // Coins spent in the shop show as soon as the menu is back.
+    GameConstants::SetCoins(15);
+    w.gm->SwitchState(GameState::mainMenu);
+    EXPECT_EQ(w.menu->coinTxt->text, "15");
 
     // Without a state driver it does nothing at all.
     w.shop->setActive(false);
