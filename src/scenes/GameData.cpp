@@ -18,6 +18,7 @@ const GameData& GameData::get() {
         d.levels = GameAssets::loadLevelList(folder / "levels" / "levels.json");
         d.celebration = CeleBrationData::load(folder / "celebration.json");
         d.resultScreens = GameAssets::loadResultScreens(folder / "ui" / "resultscreens.json");
+        d.mainMenu = GameAssets::loadMainMenu(folder / "ui" / "main_menu.json", engine::SpriteLibrary::shared());
         // The files read on first use are read now, so a broken one stops the game at start
         // rather than at the first level with a keeper or the first emoji.
         fieldPlayerAnimations();

@@ -4,6 +4,7 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/data/Tuning.h"
 
@@ -20,6 +21,7 @@ struct GameData {
     std::vector<LevelLayout> levels;
     std::shared_ptr<const CeleBrationData> celebration;
     ResultScreensLook resultScreens;
+    MainMenuLook mainMenu;
 
     static const GameData& get();
 };

@@ -27,6 +27,7 @@
 #include "scenes/level/SportMeshes.h"
 #include "scenes/ui/LevelCompleteScreen.h"
 #include "scenes/ui/LevelFailedScreen.h"
+#include "scenes/ui/MainMenuOverlay.h"
 #include "scenes/ui/UiFactory.h"
 #include "store/GameConstants.h"
 
@@ -83,6 +84,7 @@ void buildScreens(engine::Runtime& rt) {
 
     UiElements panels;
     panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
+    buildMainMenuOverlay(rt, *panels.mainMenuPanel, GameData::get().mainMenu);
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
     ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
@@ -92,7 +94,8 @@ void buildScreens(engine::Runtime& rt) {
     panels.levelPassedPanel = &buildLevelCompleteScreen(rt, canvas, GameData::get().resultScreens);
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
     panels.levelFailedPanel = &buildLevelFailedScreen(rt, canvas, GameData::get().resultScreens);
-    panels.mainMenuPanel->setActive(false);
+    // The level opens under the main menu with the play panel already live: no code ever
+    // switches to the play state, so whatever the play panel shows must be up from the start.
     panels.customizePanel->setActive(false);
     panels.chestboxPanel->setActive(false);
 
@@ -111,7 +114,7 @@ void buildScreens(engine::Runtime& rt) {
 
     engine::Entity& driver = rt.create("GameManager");
     auto& gm = driver.add<GameManager>();
-    gm.myCurrentState = GameState::gamePlay;
+    gm.myCurrentState = GameState::mainMenu;
     gm.uiElements = panels;
     gm.fadeImage = &fade;
 }

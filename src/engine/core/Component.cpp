@@ -67,6 +67,15 @@ bool Component::requireOperation(std::string_view operation, const std::string& 
     return false;
 }
 
+bool Component::requireOperation(std::string_view operation, const std::string& boundBy, const OpArg& argument) const {
+    if (!requireOperation(operation, boundBy)) return false;
+    const std::string problem = operations()->argumentProblem(operation, argument);
+    if (problem.empty()) return true;
+    Log::error(boundBy + ": operation '" + std::string(operation) + "' on " + className() + " " + problem +
+               "; bind it with the argument it takes");
+    return false;
+}
+
 std::string Component::className() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

@@ -56,6 +56,9 @@ class Component : public Object {
     // or built, never per call or per frame, and a release build is where a wrong name would
     // otherwise fail silently.
     bool requireOperation(std::string_view operation, const std::string& boundBy) const;
+    // The same, and also false with an error when the argument bound with it cannot serve the
+    // operation (an object for an operation that takes none, or the reverse).
+    bool requireOperation(std::string_view operation, const std::string& boundBy, const OpArg& argument) const;
 
     // The class name without its namespace, for messages.
     std::string className() const;

@@ -40,6 +40,8 @@ Entity* UiModule::hitTest(Runtime& runtime, glm::vec2 screenPoint) {
     return n ? n->entity : nullptr;
 }
 
+bool UiModule::busy() const { return pressed_ || dragging_; }
+
 bool UiModule::isPointerOverUi(Runtime& runtime) {
     if (UiModule* m = runtime.module<UiModule>(); m && m->busy()) return true;
     return hitTest(runtime, runtime.input().pointerPosition()) != nullptr;

@@ -25,7 +25,7 @@ class UiModule : public Module {
     // The top-most entity taking the pointer at a screen point, or nullptr.
     static Entity* hitTest(Runtime& runtime, glm::vec2 screenPoint);
 
-    bool busy() const { return pressed_ || dragging_; }
+    bool busy() const;
 
   private:
     void pointerDown(Runtime& runtime, glm::vec2 at);

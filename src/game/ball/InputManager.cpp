@@ -1,11 +1,13 @@
 #include "game/ball/InputManager.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiModule.h"
 #include "game/ball/BallController.h"
 #include "game/ball/KickerRange.h"
 #include "game/ball/ScreenRay.h"
 #include "game/cameras/CamerController.h"
 #include "game/players/PlayerManager.h"
+#include "game/screens/MainMenuScript.h"
 
 namespace velmora {
 
@@ -20,6 +22,7 @@ void InputManager::onEnable() {
     subscriptions().add(BallController::OntakingPosition, this, &InputManager::OnTakingPosition);
     subscriptions().add(BallController::kickEvent, this, &InputManager::OnKick);
     subscriptions().add(CamerController::OnCameraSwitch, this, &InputManager::OnCameraSwitch);
+    subscriptions().add(MainMenuScript::canTakeInput, this, &InputManager::OnCanTakeInput);
 }
 
 void InputManager::OnTakingPosition(engine::Transform& playerTrans) {
@@ -54,7 +57,8 @@ void InputManager::onFrame() {
     }
     if (!takeInput) return;
 
-    if (input.pointerDown()) {
+    // A touch that begins on a live button or an open panel is the UI's from press to release.
+    if (input.pointerDown() && !engine::UiModule::isPointerOverUi(runtime())) {
         tapTime = 0.0f;
         istaped = true;
         glm::vec3 p(0.0f);

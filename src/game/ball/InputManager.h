@@ -25,8 +25,7 @@ class InputManager : public engine::Component {
     void onEnable() override;
     void onFrame() override;
 
-    // Handlers of other components' events, public so the scene can bind the ones that have no
-    // component yet.
+    // Handlers of other components' events.
     void OnTakingPosition(engine::Transform& playerTrans);
     void OnKick(glm::vec3 target);
     void OnCameraSwitch();

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "game/ball/BallController.h"
 #include "game/ball/InputManager.h"
+#include "game/screens/MainMenuScript.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ void CamerController::onEnable() {
     subscriptions().add(BallController::kickEvent, this, &CamerController::OnKick);
     subscriptions().add(BallController::OntakingPosition, this, &CamerController::SwitchCamera);
     subscriptions().add(BallController::Onpassed, this, &CamerController::LevelPassed);
+    subscriptions().add(MainMenuScript::canTakeInput, this, &CamerController::OnCanTakeInput);
 }
 
 void CamerController::OnCanTakeInput(bool value) {

@@ -4,8 +4,13 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/data/Tuning.h"
+
+namespace engine {
+class SpriteLibrary;
+}
 
 namespace velmora {
 
@@ -23,6 +28,8 @@ class GameAssets {
     // The level-complete and level-failed screens' items (assets/ui/resultscreens.json). Every
     // sprite named must be drawn by the file's own "sprites" or the game's sprite library.
     static ResultScreensLook loadResultScreens(const std::filesystem::path& file);
+    // Every sprite it names must be in the library.
+    static MainMenuLook loadMainMenu(const std::filesystem::path& file, const engine::SpriteLibrary& sprites);
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "game/cameras/CamerController.h"
 #include "game/level/GameManager.h"
 #include "game/screens/LevelCompleteScript.h"
+#include "game/screens/MainMenuScript.h"
 #include "scenes/BuildList.h"
 #include "store/GameConstants.h"
 #include "support/TestWorld.h"
@@ -79,6 +80,7 @@ std::string handlerCounts() {
         {"ButtonClicke", velmora::GameManager::ButtonClicke.handlerCount()},
         {"OnLevelCompletePanel", velmora::LevelCompleteScript::OnLevelCompletePanel.handlerCount()},
         {"addCoins", velmora::LevelCompleteScript::addCoins.handlerCount()},
+        {"canTakeInput", velmora::MainMenuScript::canTakeInput.handlerCount()},
     };
     std::string out;
     for (const auto& [event, n] : counts)

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cameras/CamerController.h"
+#include "game/screens/MainMenuScript.h"
+#include "levelrun/LevelRun.h"
+#include "levelrun/StoredSolutions.h"
+
+// The shipped menu over the first level, played through the real pointer path.
+
+using velmora::LevelRun;
+
+namespace {
+
+struct MenuOverLevel {
+    LevelRun run{0};
+    // Where the first level's stored winning swipe begins: on the kicker, under the menu's backdrop.
+    glm::vec2 kicker = LevelRun::fromFile(velmora::StoredSolutions::fileFor(0).string())[0].points[0];
+
+    MenuOverLevel() { run.runUntil(0.4); }
+    void frame() { run.runUntil(run.time() + LevelRun::kFrame); }
+    void press(glm::vec2 at) {
+        run.runtime().input().press(at);
+        frame();
+    }
+    void release(glm::vec2 at) {
+        run.runtime().input().release(at);
+        frame();
+    }
+    float headerY() {
+        auto* menu = run.runtime().findFirst<velmora::MainMenuScript>();
+        return menu->header->entity().get<engine::RectTransform>()->anchoredPosition.y;
+    }
+};
+
+TEST(MainMenuOverlay, ATouchOnAButtonOverTheKickerIsTheButtonsAndTheNextOneDismissesTheMenu) {
+    MenuOverLevel m;
+    ASSERT_TRUE(m.run.readyToKick());
+    engine::Entity& canvas = m.run.runtime().create("TestCanvas");
+    canvas.add<engine::Canvas>().sortOrder = 50;
+    engine::Entity& over = m.run.runtime().create("OverKicker", &canvas);
+    over.add<engine::RectTransform>().place({0, 1}, {m.kicker.x, -m.kicker.y}, {200, 200});
+    over.add<engine::Image>();
+    int clicks = 0;
+    over.add<engine::Button>().onClick.add(&clicks, [&] { ++clicks; });
+
+    m.press(m.kicker);
+    EXPECT_FALSE(m.run.runtime().findFirst<velmora::CamerController>()->isDrag);
+    m.release(m.kicker);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(m.run.count("Ontap"), 0);
+    EXPECT_EQ(m.run.count("OnUntap"), 0);
+    EXPECT_EQ(m.run.count("BtnTweening"), 0);
+
+    // Without the button, the menu's backdrop lets the same touch through to the kicker, and
+    // that first tap slides the menu away.
+    m.run.runtime().destroy(canvas);
+    m.frame();
+    m.press(m.kicker);
+    EXPECT_EQ(m.run.count("Ontap"), 1);
+    EXPECT_EQ(m.run.count("BtnTweening"), 1);
+    m.release(m.kicker);
+    m.run.runUntil(m.run.time() + 0.6);
+    EXPECT_FLOAT_EQ(m.headerY(), 300.0f);
+}
+
+TEST(MainMenuOverlay, ThePlayButtonSlidesTheMenuAwayAndStartsNoTouchOfTheGame) {
+    MenuOverLevel m;
+    m.run.tap("PlayBtn");
+    m.run.runUntil(m.run.time() + 0.6);
+    EXPECT_EQ(m.run.count("BtnTweening"), 1);
+    EXPECT_EQ(m.run.count("Ontap"), 0);
+    EXPECT_FLOAT_EQ(m.headerY(), 300.0f);
+}
+
+}  // namespace
