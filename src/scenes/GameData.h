@@ -4,6 +4,7 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/ScreenLooks.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -18,6 +19,9 @@ struct GameData {
     std::vector<EnvironmentLook> environments;
     std::vector<LevelLayout> levels;
     std::shared_ptr<const CeleBrationData> celebration;
+    TutorialLook tutorial;
+    std::vector<SettingsLink> settingsLinks;
+    SplashLook splash;
 
     static const GameData& get();
 };

@@ -26,6 +26,8 @@
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/SettingPanelLayout.h"
+#include "scenes/ui/TutorialHints.h"
 #include "scenes/ui/UiFactory.h"
 #include "store/GameConstants.h"
 
@@ -164,10 +166,12 @@ void buildMainMenuScene(engine::Runtime& runtime) {
     players.data = data.celebration;
     context->players = &players;
     buildScreens(runtime);
+    buildSettingPanel(runtime, data.settingsLinks);
     runtime.create("GamesAdsController").add<GamesAdsController>();
     buildMatchExtras(runtime, context);
 
     engine::Entity& tutorial = runtime.create("Tutorial");
+    buildTutorialHints(runtime, tutorial, data.tutorial);
     tutorial.setActive(false);
     auto& spawner = runtime.create("LevelSpowner").add<LevelSpowner>();
     spawner.levels = levelTemplates(data, context);

@@ -4,6 +4,7 @@
 
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
+#include "game/data/ScreenLooks.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -19,6 +20,12 @@ class GameAssets {
     static std::vector<LevelLayout> loadLevelList(const std::filesystem::path& listFile);
     static std::vector<EnvironmentLook> loadEnvironments(const std::filesystem::path& file);
     static Tuning loadTuning(const std::filesystem::path& file);
+
+    // The small screens' looks (GameAssetsScreenLooks.cpp): sprite names must be in sprites.json.
+    static TutorialLook loadTutorialLook(const std::filesystem::path& file);
+    static std::vector<SettingsLink> loadSettingsLinks(const std::filesystem::path& file);
+    // At least six logos: the animation moves the first three and fades in the next three.
+    static SplashLook loadSplashLook(const std::filesystem::path& file);
 };
 
 }  // namespace velmora
