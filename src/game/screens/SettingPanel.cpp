@@ -35,22 +35,23 @@ void SettingPanel::clickFeedback() {
     if (GameManager* gm = GameManager::instance.get()) gm->OnButtonClicked();
 }
 
-void SettingPanel::SoundOnOffBtn() {
+void SettingPanel::toggleAudio(const AudioSwitch& sw) {
     clickFeedback();
-    const bool on = GameConstants::GetSound() <= 0;
-    if (audio) audio->applySound(on);
-    showMark(soundImage, !on);
-    GameConstants::SetSound(on ? 1 : 0);
-    runtime().emit("SoundOnOffBtn", {{"value", on ? 1 : 0}});
+    const bool on = sw.read() <= 0;
+    if (audio) (audio.get()->*sw.apply)(on);
+    showMark(sw.mark, !on);
+    sw.write(on ? 1 : 0);
+    runtime().emit(sw.operation, {{"value", on ? 1 : 0}});
+}
+
+void SettingPanel::SoundOnOffBtn() {
+    toggleAudio(
+        {"SoundOnOffBtn", &GameConstants::GetSound, &GameConstants::SetSound, &AudioManager::applySound, soundImage});
 }
 
 void SettingPanel::MusicOnOffBtn() {
-    clickFeedback();
-    const bool on = GameConstants::GetBgMusic() <= 0;
-    if (audio) audio->applyMusic(on);
-    showMark(musicImage, !on);
-    GameConstants::SetBgmusic(on ? 1 : 0);
-    runtime().emit("MusicOnOffBtn", {{"value", on ? 1 : 0}});
+    toggleAudio({"MusicOnOffBtn", &GameConstants::GetBgMusic, &GameConstants::SetBgmusic, &AudioManager::applyMusic,
+                 musicImage});
 }
 
 void SettingPanel::vibrationBtn() {

@@ -31,6 +31,15 @@ class SettingPanel : public engine::Component {
     const engine::OpTable* operations() const override;
 
   private:
+    // One of the two audio switches: where it is stored, what it does to the sources, its mark.
+    struct AudioSwitch {
+        const char* operation;
+        int (*read)();
+        void (*write)(int);
+        void (AudioManager::*apply)(bool);
+        engine::Handle<engine::Entity> mark;
+    };
+    void toggleAudio(const AudioSwitch& sw);
     void clickFeedback();
     static void showMark(const engine::Handle<engine::Entity>& mark, bool off);
 };

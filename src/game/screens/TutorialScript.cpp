@@ -29,7 +29,6 @@ void TutorialScript::onStart() {
     if (tutroialtype == tutroialType::horizontal) {
         if (hand) hand->setActive(false);
         if (horiHand) horiHand->setActive(true);
-        runtime().emit("tutorialHint", {{"hint", "cameraDrag"}});
     } else {
         SetAnimation();
     }
@@ -55,7 +54,7 @@ void TutorialScript::SetAnimation() {
     handler = engine::Tweens::move(*hand, {aim.x, aim.y, 0.0f}, kSwipeSeconds)
                   .setLoops(-1, engine::LoopMode::Restart)
                   .handle();
-    runtime().emit("tutorialHint", {{"hint", "swipe"}, {"x", aim.x}, {"y", aim.y}});
+    runtime().emit("SetAnimation", {{"x", aim.x}, {"y", aim.y}});
 }
 
 void TutorialScript::stopHand() {

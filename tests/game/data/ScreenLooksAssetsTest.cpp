@@ -6,6 +6,7 @@
 
 #include "engine/data/AssetError.h"
 #include "game/data/GameAssets.h"
+#include "support/TempFolder.h"
 
 using namespace velmora;
 
@@ -13,14 +14,6 @@ using namespace velmora;
 // field and what is wrong with it.
 
 namespace {
-
-std::filesystem::path writeTemp(const std::string& name, const std::string& text) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora-screen-looks-test";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / name;
-    std::ofstream(file) << text;
-    return file;
-}
 
 constexpr const char* kLogo = R"({"sprite":"star","anchor":[0.5,0.5],"position":[0,0],"size":[10,10]})";
 
@@ -64,9 +57,11 @@ TEST(ScreenLooksAssets, BadFilesNameTheFieldAndTheReason) {
              logos(6, R"({"sprite":"star","anchor":[1.5,0.5],"position":[0,0],"size":[10,10]})") + "}",
          "logos[0].anchor", "from 0 to 1"},
     };
+    testing_support::TempFolder folder;
     int i = 0;
     for (const auto& c : cases) {
-        const auto file = writeTemp("bad" + std::to_string(i++) + ".json", c.text);
+        const auto file = folder.path() / ("bad" + std::to_string(i++) + ".json");
+        std::ofstream(file) << c.text;
         try {
             c.load(file);
             ADD_FAILURE() << "accepted " << c.text;

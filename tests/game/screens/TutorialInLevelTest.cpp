@@ -68,9 +68,10 @@ TEST(TutorialInLevel, TheStoredInputsOfTheFirstLevelsStillWinWithTheHintsShowing
     for (int level = 0; level < 3; ++level) {
         LevelRun run(level);
         run.setSwipes(LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string()));
-        run.runUntil(0.5);
-        ASSERT_NE(hints(run), nullptr) << "level " << level + 1;
-        EXPECT_GT(run.count("tutorialHint"), 0) << "level " << level + 1;
+        run.runUntil(0.3);  // before the first swipe, which puts the hints away
+        TutorialScript* script = hints(run);
+        ASSERT_NE(script, nullptr) << "level " << level + 1;
+        EXPECT_TRUE(script->hand->activeSelf() || script->horiHand->activeSelf()) << "level " << level + 1;
         run.runToOutcome(velmora::StoredSolutions::kReplaySeconds);
         EXPECT_TRUE(run.passed()) << "level " << level + 1;
     }
