@@ -13,6 +13,8 @@ void registerBuildList(engine::Runtime& runtime) {
     runtime.addScene("ConsentScene", buildConsentScene);
     runtime.addScene("PluginScene", buildPluginScene);
     runtime.addScene("MainMenu", buildMainMenuScene);
+    // Last, so the start-up never passes through it; `--scene PrototypeLevel` opens it.
+    runtime.addScene("PrototypeLevel", buildPrototypeLevelScene);
 }
 
 }  // namespace velmora

@@ -19,6 +19,9 @@ const GameData& GameData::get() {
         d.celebration = CeleBrationData::load(folder / "celebration.json");
         d.resultScreens = GameAssets::loadResultScreens(folder / "ui" / "resultscreens.json");
         d.mainMenu = GameAssets::loadMainMenu(folder / "ui" / "main_menu.json", engine::SpriteLibrary::shared());
+        d.tutorial = GameAssets::loadTutorialLook(folder / "ui" / "tutorial.json");
+        d.settingsLinks = GameAssets::loadSettingsLinks(folder / "ui" / "settings.json");
+        d.splash = GameAssets::loadSplashLook(folder / "ui" / "splash.json");
         // The files read on first use are read now, so a broken one stops the game at start
         // rather than at the first level with a keeper or the first emoji.
         fieldPlayerAnimations();

@@ -6,6 +6,7 @@
 #include "game/data/LevelLayout.h"
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
+#include "game/data/ScreenLooks.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -22,6 +23,9 @@ struct GameData {
     std::shared_ptr<const CeleBrationData> celebration;
     ResultScreensLook resultScreens;
     MainMenuLook mainMenu;
+    TutorialLook tutorial;
+    std::vector<SettingsLink> settingsLinks;
+    SplashLook splash;
 
     static const GameData& get();
 };

@@ -16,6 +16,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSpowner.h"
 #include "game/players/PlayerManager.h"
+#include "game/screens/MainMenuScript.h"
 #include "game/screens/SaveFailedNotice.h"
 #include "scenes/CameraRigFactory.h"
 #include "scenes/EnvironmentTemplate.h"
@@ -28,6 +29,8 @@
 #include "scenes/ui/LevelCompleteScreen.h"
 #include "scenes/ui/LevelFailedScreen.h"
 #include "scenes/ui/MainMenuOverlay.h"
+#include "scenes/ui/SettingPanelLayout.h"
+#include "scenes/ui/TutorialHints.h"
 #include "scenes/ui/UiFactory.h"
 #include "store/GameConstants.h"
 
@@ -79,12 +82,26 @@ void buildSwipeLine(engine::Runtime& rt, const Tuning& tuning) {
     script.lineThreshold = tuning.swipe.lineThreshold;
 }
 
-void buildScreens(engine::Runtime& rt) {
+// The menu opens and closes its sub-panels, so their close buttons go through the menu too: it
+// lifts the input hold and refreshes the coin balance a panel may have changed.
+void closeThroughMenu(engine::Entity& node, const std::string& closeButton, engine::Entity& subPanel,
+                      MainMenuScript& menu) {
+    if (engine::Button* button = node.get<engine::Button>(); button && node.name() == closeButton) {
+        button->clearBindings();
+        button->bind(menu, "ClosePanel", subPanel);
+    }
+    for (engine::Entity* child : node.children()) closeThroughMenu(*child, closeButton, subPanel, menu);
+}
+
+void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel) {
     engine::Entity& canvas = ui::canvas(rt, "Canvas", 0);
 
     UiElements panels;
     panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
-    buildMainMenuOverlay(rt, *panels.mainMenuPanel, GameData::get().mainMenu);
+    MainMenuSubPanels subPanels;
+    subPanels.settings = &settingPanel;
+    MainMenuScript& menu = buildMainMenuOverlay(rt, *panels.mainMenuPanel, GameData::get().mainMenu, subPanels);
+    closeThroughMenu(settingPanel, "SettingsCloseBtn", settingPanel, menu);
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
     ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
@@ -149,11 +166,12 @@ void buildMainMenuScene(engine::Runtime& runtime) {
     auto& players = runtime.create("PlayerManager").add<PlayerManager>();
     players.data = data.celebration;
     context->players = &players;
-    buildScreens(runtime);
+    buildScreens(runtime, buildSettingPanel(runtime, data.settingsLinks));
     runtime.create("GamesAdsController").add<GamesAdsController>();
     buildMatchExtras(runtime, context);
 
     engine::Entity& tutorial = runtime.create("Tutorial");
+    buildTutorialHints(runtime, tutorial, data.tutorial);
     tutorial.setActive(false);
     auto& spawner = runtime.create("LevelSpowner").add<LevelSpowner>();
     spawner.levels = levelTemplates(data, context);

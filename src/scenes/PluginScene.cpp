@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 #include "scenes/DelayedSceneLoad.h"
+#include "scenes/GameData.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ui/SplashLogos.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
 #include "services/AdmobAdController.h"
@@ -20,6 +22,9 @@ constexpr double kGameSceneDelaySeconds = 3.0;
 }  // namespace
 
 void buildPluginScene(engine::Runtime& runtime) {
+    // The splash plays while the services start: its 2.65 s fit the wait for the game scene, and
+    // it goes when that scene loads.
+    buildSplashLogos(runtime, GameData::get().splash);
     // The reporters the game scene talks to; both keep themselves across scene loads.
     runtime.create("GameEventManager").add<GameEventManager>();
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();

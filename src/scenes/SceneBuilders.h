@@ -10,5 +10,7 @@ namespace velmora {
 void buildConsentScene(engine::Runtime& runtime);
 void buildPluginScene(engine::Runtime& runtime);
 void buildMainMenuScene(engine::Runtime& runtime);
+// For trying levels: the game scene with the prototype HUD in place of the screens.
+void buildPrototypeLevelScene(engine::Runtime& runtime);
 
 }  // namespace velmora

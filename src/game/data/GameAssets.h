@@ -6,6 +6,7 @@
 #include "game/data/LevelLayout.h"
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
+#include "game/data/ScreenLooks.h"
 #include "game/data/Tuning.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ class GameAssets {
     static ResultScreensLook loadResultScreens(const std::filesystem::path& file);
     // Every sprite it names must be in the library.
     static MainMenuLook loadMainMenu(const std::filesystem::path& file, const engine::SpriteLibrary& sprites);
+
+    // The small screens' looks (GameAssetsScreenLooks.cpp): sprite names must be in sprites.json.
+    static TutorialLook loadTutorialLook(const std::filesystem::path& file);
+    static std::vector<SettingsLink> loadSettingsLinks(const std::filesystem::path& file);
+    // At least six logos: the animation moves the first three and fades in the next three.
+    static SplashLook loadSplashLook(const std::filesystem::path& file);
 };
 
 }  // namespace velmora

@@ -27,15 +27,21 @@ void AudioManager::onEnable() {
 }
 
 void AudioManager::onStart() {
-    if (GameConstants::isSoundSet()) {
-        const float v = GameConstants::GetSound() > 0 ? 1.0f : 0.0f;
-        if (crowedSpeaker) crowedSpeaker->setVolume(v);
-        if (speaker) speaker->setVolume(v);
-    } else {
+    if (GameConstants::isSoundSet())
+        applySound(GameConstants::GetSound() > 0);
+    else
         GameConstants::SetSound(1);  // the scene's volumes stand
-    }
-    const bool musicOff = GameConstants::IsMusicSet() && GameConstants::GetBgMusic() <= 0;
-    if (ambience) ambience->setVolume(musicOff ? 0.0f : kAmbienceVolume);
+    applyMusic(!GameConstants::IsMusicSet() || GameConstants::GetBgMusic() > 0);
+}
+
+void AudioManager::applySound(bool on) {
+    const float v = on ? 1.0f : 0.0f;
+    if (crowedSpeaker) crowedSpeaker->setVolume(v);
+    if (speaker) speaker->setVolume(v);
+}
+
+void AudioManager::applyMusic(bool on) {
+    if (ambience) ambience->setVolume(on ? kAmbienceVolume : 0.0f);
 }
 
 void AudioManager::Play(const Clip& clip) {

@@ -44,6 +44,11 @@ class AudioManager : public engine::Component {
     void OnHit();
     void BallKicked(glm::vec3 ignored);
     void muteGamePlaybg(bool mute);
+    // What the sound and music switches do to the sources, at a level's start and from the
+    // settings panel alike: sound covers the effects and the crowd, music brings the ambience
+    // back to its own level rather than to full volume.
+    void applySound(bool on);
+    void applyMusic(bool on);
 
     void onWake() override;
     void onEnable() override;

@@ -76,4 +76,17 @@ TEST(MainMenuOverlay, ThePlayButtonSlidesTheMenuAwayAndStartsNoTouchOfTheGame) {
     EXPECT_FLOAT_EQ(m.headerY(), 300.0f);
 }
 
+TEST(MainMenuOverlay, TheSettingsPanelOpensAndClosesThroughTheMenu) {
+    LevelRun run{3};  // settings are offered from the second level on
+    run.runUntil(0.4);
+    run.tap("SettingBtn");
+    run.runUntil(run.time() + 0.2);
+    EXPECT_EQ(run.count("OpenPanel"), 1);
+    run.tap("SettingsCloseBtn");
+    run.runUntil(run.time() + 0.2);
+    // The menu's close lifts the input hold; the panel's own close would leave the game deaf.
+    EXPECT_EQ(run.count("ClosePanel"), 1);
+    EXPECT_EQ(run.count("canTakeInput"), 2);
+}
+
 }  // namespace
