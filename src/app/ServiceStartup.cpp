@@ -1,9 +1,11 @@
 #include "app/ServiceStartup.h"
 
 #include "engine/core/Runtime.h"
+#include "sdk/AnalyticsSdk.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/SdkJournal.h"
 #include "sdk/SdkProfile.h"
+#include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdsIds.h"
 #include "services/ScriptedAdRequests.h"
 
@@ -22,8 +24,11 @@ void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
     AdsIds::load(AdsIds::defaultFile());
     const std::filesystem::path profile =
         options.sdkProfile.empty() ? sdk::SdkProfile::defaultFile() : options.sdkProfile;
+    const sdk::SdkProfile loaded = sdk::SdkProfile::load(profile);
     sdk::MediationSdk& mediation = sdk::MediationSdk::get();
-    mediation.setProfile(sdk::SdkProfile::load(profile).mediation);
+    mediation.setProfile(loaded.mediation);
+    sdk::AnalyticsSdk::get().setProfile(loaded.analytics);
+    sdk::SecondAnalyticsSdk::get().setProfile(loaded.secondAnalytics);
     mediation.setClosesByItself(reproducible);
     ScriptedAdRequests::set(ScriptedAdRequests::load(profile));
     sdk::SdkJournal::writeFilesUnder(options.dataDir);

@@ -4,10 +4,16 @@
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
 #include "services/AnalyticsManagerDrelvant.h"
+#include "services/ByteBrewAnalyticsManager.h"
 #include "services/GameEventManager.h"
+#include "services/OdeeManager.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TavixAnalysisManager.h"
+#include "services/TavixByteBrewAnalyticsManager.h"
+#include "services/TavixFacebookAnalyticsManager.h"
+#include "services/TavixSolarEngineAnalyticsManager.h"
 
 namespace velmora {
 
@@ -17,6 +23,19 @@ constexpr double kGameSceneDelaySeconds = 3.0;
 }  // namespace
 
 void buildPluginScene(engine::Runtime& runtime) {
+    // The analytics hub starts the analytics service; the two second-service managers start the
+    // second one, count launches and send the days event. All keep themselves for the process.
+    engine::Entity& analytics = runtime.create("TavixAnalysisManager");
+    analytics.add<TavixAnalysisManager>();
+    analytics.add<TavixFacebookAnalyticsManager>();
+    analytics.add<TavixSolarEngineAnalyticsManager>();
+    analytics.add<OdeeManager>();
+    engine::Entity& second = runtime.create("ByteBrewAnalyticsManager");
+    auto& remoteSpacing = second.add<TavixByteBrewAnalyticsManager>();
+    remoteSpacing.shouldUpdateTimeDelay = true;
+    remoteSpacing.timeDelayKey = "interstitial_time_delay";
+    second.add<ByteBrewAnalyticsManager>();
+    runtime.markPersistent(second);
     // The reporters the game scene talks to; both keep themselves across scene loads.
     runtime.create("GameEventManager").add<GameEventManager>();
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();

@@ -1,15 +1,23 @@
 #include "services/ServicesState.h"
 
+#include "sdk/AnalyticsSdk.h"
+#include "sdk/AttributionSdk.h"
+#include "sdk/EngineAnalytics.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/SdkJournal.h"
+#include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
+#include "services/ByteBrewAnalyticsManager.h"
 #include "services/DirectAdFormats.h"
+#include "services/GameEventManager.h"
 #include "services/GenericVariables.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TavixAnalysisManager.h"
+#include "services/TavixByteBrewAnalyticsManager.h"
 #include "store/GameConstants.h"
 
 void ServicesState::reset() {
@@ -21,7 +29,15 @@ void ServicesState::reset() {
     RewardManager::resetProcessState();
     AdSequenceFetcher::remoteSource = nullptr;
     ScriptedAdRequests::set({});
+    TavixAnalysisManager::resetProcessState();
+    TavixByteBrewAnalyticsManager::resetProcessState();
+    ByteBrewAnalyticsManager::resetProcessState();
+    GameEventManager::Instance.reset();
     sdk::MediationSdk::reset();
+    sdk::AnalyticsSdk::reset();
+    sdk::AttributionSdk::reset();
+    sdk::SecondAnalyticsSdk::reset();
+    sdk::EngineAnalytics::reset();
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }
