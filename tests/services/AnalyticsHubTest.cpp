@@ -99,14 +99,22 @@ TEST(AnalyticsHub, EachShownKindLogsItsEventWithoutParameters) {
     for (int i = 0; i < 10; ++i) hub.AdAnalysis(static_cast<AdType>(i));
     for (int i = 0; i < 7; ++i) hub.AdAnalysis(static_cast<BannerAdTypes>(i));
     hub.AdAnalysis(static_cast<AdType>(42));
-    const std::vector<std::string> expected{
-        "ad_static",          "ad_interstitial",       "ad_rewarded",
-        "ad_interstitial_rewarded",                     "ad_app_open",
-        "ad_second_interstitial",                       "ad_admob_interstitial",
-        "ad_admob_interstitial_rewarded",               "ad_admob_static",
-        "ad_admob_rewarded",  "ad_banner",             "ad_adaptive_banner",
-        "ad_mrec",  // IDLE_NATIVE has none
-        "ad_admob_banner",    "ad_admob_mrec",         "ad_admob_adaptive_banner"};
+    const std::vector<std::string> expected{"ad_static",
+                                            "ad_interstitial",
+                                            "ad_rewarded",
+                                            "ad_interstitial_rewarded",
+                                            "ad_app_open",
+                                            "ad_second_interstitial",
+                                            "ad_admob_interstitial",
+                                            "ad_admob_interstitial_rewarded",
+                                            "ad_admob_static",
+                                            "ad_admob_rewarded",
+                                            "ad_banner",
+                                            "ad_adaptive_banner",
+                                            "ad_mrec",  // IDLE_NATIVE has none
+                                            "ad_admob_banner",
+                                            "ad_admob_mrec",
+                                            "ad_admob_adaptive_banner"};
     EXPECT_EQ(AnalyticsWorld::sentTexts("analytics"), expected);
 }
 
@@ -124,13 +132,13 @@ TEST(AnalyticsHub, MobileAdsRevenueAccumulatesPerKindUntilItReachesOneCent) {
         stored.push_back(hub.getAdValue("INTERSTITIAL_ADMOB"));
     }
     EXPECT_EQ(stored, (std::vector<std::string>{"0.004", "0.008", "0"}));
-    EXPECT_EQ(AnalyticsWorld::sentTexts("analytics", from),
-              (std::vector<std::string>{"ad_impression value=0.012 currency=EUR precision=Precise network=AdapterClass"}));
+    EXPECT_EQ(
+        AnalyticsWorld::sentTexts("analytics", from),
+        (std::vector<std::string>{"ad_impression value=0.012 currency=EUR precision=Precise network=AdapterClass"}));
     const std::string attribution =
         "ad_revenue mediation_network=mobile_ads monetization_network=AdapterClass currency=EUR revenue=0.004 "
         "ad_unit=source-instance ad_type=INTERSTITIAL_ADMOB";
-    EXPECT_EQ(AnalyticsWorld::sentTexts("attribution", from),
-              (std::vector<std::string>(3, attribution)));
+    EXPECT_EQ(AnalyticsWorld::sentTexts("attribution", from), (std::vector<std::string>(3, attribution)));
     EXPECT_EQ(AnalyticsWorld::sentTexts("secondAnalytics", from),
               (std::vector<std::string>(
                   3, "ad_revenue type=Interstitial provider=mobile_ads ad_unit=mobile_ads revenue=0.004")));
@@ -189,11 +197,12 @@ TEST(AnalyticsHub, MediationRevenueIsReportedAtOnceWithItsParametersInOrder) {
     hub.PaidAdAnalytics(&rewarded);
     hub.PaidAdAnalytics(&banner);
     hub.PaidAdAnalytics(static_cast<const sdk::MediationImpressionData*>(nullptr));
-    EXPECT_EQ(AnalyticsWorld::sentTexts("analytics"),
-              (std::vector<std::string>{"ad_impression ad_platform=mediation ad_source=netA ad_unit_name=rewarded_video "
-                                        "ad_format=DefaultRewardedVideo currency=USD value=0.0015",
-                                        "ad_impression ad_platform=mediation ad_source=netB ad_unit_name=banner "
-                                        "ad_format=banner-unit currency=USD value=0.0004"}));
+    EXPECT_EQ(
+        AnalyticsWorld::sentTexts("analytics"),
+        (std::vector<std::string>{"ad_impression ad_platform=mediation ad_source=netA ad_unit_name=rewarded_video "
+                                  "ad_format=DefaultRewardedVideo currency=USD value=0.0015",
+                                  "ad_impression ad_platform=mediation ad_source=netB ad_unit_name=banner "
+                                  "ad_format=banner-unit currency=USD value=0.0004"}));
     EXPECT_EQ(AnalyticsWorld::sentTexts("attribution")[0],
               "ad_revenue mediation_network=mediation monetization_network=netA currency=USD revenue=0.0015 "
               "ad_unit=rewarded_video ad_type=DefaultRewardedVideo");

@@ -65,12 +65,11 @@ TEST_F(GameEvents, TheEventsWithoutCallersSendTheirOneParameter) {
     events->ChestBoxReward(M::ChestBoxState::Reward_Complete);  // no flag: again
     events->MultiplayerAnalytics(2, 7, Levels::win);
     events->MultiplayerAnalytics(1, 7, Levels::restarted);  // nothing
-    EXPECT_EQ(sent(), (std::vector<std::string>{"Achivement_Unlock GoalsreadyToClaim=5",
-                                                "Player SKill Player_SKill_Stats=Power At XP_limit of 120",
-                                                "Customization_Unlocking footballBy_Ads=2",
-                                                "Chest_Box_Reward Chest_Box_Reward_State=Reward_Complete",
-                                                "Chest_Box_Reward Chest_Box_Reward_State=Reward_Complete",
-                                                "Multiplayer_Penalty win=7"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{
+                  "Achivement_Unlock GoalsreadyToClaim=5", "Player SKill Player_SKill_Stats=Power At XP_limit of 120",
+                  "Customization_Unlocking footballBy_Ads=2", "Chest_Box_Reward Chest_Box_Reward_State=Reward_Complete",
+                  "Chest_Box_Reward Chest_Box_Reward_State=Reward_Complete", "Multiplayer_Penalty win=7"}));
     EXPECT_TRUE(world.log.contains("Chest Box Reward : Reward_Complete"));
 }
 

@@ -48,7 +48,7 @@ TEST_F(SecondService, TheDaysEventCountsWholeDaysFromTheFirstOpenInUtc) {
              // The same instant read in another time zone.
              Case{"2026-01-01T11:00:00+02:00", "2026-01-02T09:00:00Z", "Day1", "2026-01-01T11:00:00+02:00"},
              Case{"2026-03-01T09:00:00Z", "2026-01-01T09:00:00Z", "Day0", "2026-03-01T09:00:00Z"},  // clock set back
-             Case{"1/1/2026 9:00:00 AM", "2026-05-05T12:00:00Z", "Day0", "2026-05-05T12:00:00Z"},  // unreadable
+             Case{"1/1/2026 9:00:00 AM", "2026-05-05T12:00:00Z", "Day0", "2026-05-05T12:00:00Z"},   // unreadable
          }) {
         SCOPED_TRACE(c.stored ? c.stored : "first launch");
         sdk::SdkJournal::reset();
@@ -99,9 +99,9 @@ TEST_F(SecondService, LaunchesAreCountedByTheFirstManagerOnly) {
     first.firstJourneyAnalytics("tutorial_done");
     first.levelAnalytics(ByteBrewAnalyticsManager::ProgressionStatus::Completed, 4);
     first.adAnalysis(ByteBrewAnalyticsManager::AdType::Banner);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"tutorial_done",
-                                                "progression status=Completed environment=Levels stage=4",
-                                                "ad type=Banner location=Not_set"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{"tutorial_done", "progression status=Completed environment=Levels stage=4",
+                                        "ad type=Banner location=Not_set"}));
 }
 
 // The served spacing takes effect on every update, kept inside its range; a key the service does
@@ -112,9 +112,10 @@ TEST_F(SecondService, AServedSpacingSetsTheInterstitialDelayWithinItsRange) {
         std::map<std::string, std::string> served;
         int adDelay;
     };
-    for (const Case& c : {Case{kSpacingKey, {{kSpacingKey, "25"}}, 25}, Case{kSpacingKey, {{"other", "25"}}, 10},
-                          Case{kSpacingKey, {{kSpacingKey, "2.5"}}, 10}, Case{kSpacingKey, {{kSpacingKey, "86400"}}, 600},
-                          Case{kSpacingKey, {{kSpacingKey, "-3"}}, 1}, Case{"", {{kSpacingKey, "25"}}, 33}}) {
+    for (const Case& c :
+         {Case{kSpacingKey, {{kSpacingKey, "25"}}, 25}, Case{kSpacingKey, {{"other", "25"}}, 10},
+          Case{kSpacingKey, {{kSpacingKey, "2.5"}}, 10}, Case{kSpacingKey, {{kSpacingKey, "86400"}}, 600},
+          Case{kSpacingKey, {{kSpacingKey, "-3"}}, 1}, Case{"", {{kSpacingKey, "25"}}, 33}}) {
         SCOPED_TRACE(c.served.begin()->second + " for '" + c.key + "'");
         AnalyticsWorld fresh;
         AdConstants::adDelay = 33;
