@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 
 #include "store/GenericSingletonClass.h"

@@ -1,7 +1,5 @@
 #include "services/TavixAnalysisManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -14,6 +12,7 @@
 #include "sdk/MediationTypes.h"
 #include "services/AdConstants.h"
 #include "services/AdRevenueLabels.h"
+#include "services/AsciiLower.h"
 #include "services/DecimalText.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
 
@@ -51,13 +50,7 @@ const char* adShownEvent(BannerAdTypes type) {
     return nullptr;
 }
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool contains(const std::string& text, const char* part) { return lowerCase(text).find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part) { return asciiLower(text).find(part) != std::string::npos; }
 
 // What the mobile ads SDK's micros come to in currency units: through a 32-bit float, then kept
 // to the 7 significant digits such a float holds (4,000 micros is 0.004, not 0.0040000002).

@@ -1,8 +1,6 @@
 #include "services/TavixByteBrewAnalyticsManager.h"
 
 #include <algorithm>
-#include <cctype>
-#include <exception>
 #include <optional>
 
 #include "engine/core/NamedOps.h"
@@ -10,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdConstants.h"
+#include "services/AsciiLower.h"
 #include "services/DecimalText.h"
 
 namespace {
@@ -18,12 +17,6 @@ using engine::Log;
 using sdk::SecondAnalyticsSdk;
 
 SecondAnalyticsSdk& service() { return SecondAnalyticsSdk::get(); }
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The remote value's text, or none (logged) while the library is not ready or for an unknown key.
 std::optional<std::string> remoteText(const std::string& key, const std::string& fallback) {
@@ -91,7 +84,7 @@ int TavixByteBrewAnalyticsManager::getRemoteConfigValue(const std::string& key, 
 bool TavixByteBrewAnalyticsManager::getRemoteConfigValue(const std::string& key, bool deafultValue) const {
     const auto text = remoteText(key, deafultValue ? "True" : "False");
     if (!text) return deafultValue;
-    const std::string lower = lowerCase(*text);
+    const std::string lower = asciiLower(*text);
     if (lower == "true") return true;
     if (lower == "false") return false;
     Log::warning("Remote config " + key + " is not a boolean (\"" + *text + "\"); reading its default");
