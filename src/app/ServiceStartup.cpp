@@ -1,11 +1,13 @@
 #include "app/ServiceStartup.h"
 
 #include "engine/core/Runtime.h"
+#include "sdk/AnalyticsSdk.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "sdk/MobileAdsProfile.h"
 #include "sdk/SdkJournal.h"
 #include "sdk/SdkProfile.h"
+#include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdsIds.h"
 #include "services/ScriptedAdRequests.h"
 
@@ -24,8 +26,11 @@ void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
     AdsIds::load(AdsIds::defaultFile());
     const std::filesystem::path profile =
         options.sdkProfile.empty() ? sdk::SdkProfile::defaultFile() : options.sdkProfile;
+    const sdk::SdkProfile loaded = sdk::SdkProfile::load(profile);
     sdk::MediationSdk& mediation = sdk::MediationSdk::get();
-    mediation.setProfile(sdk::SdkProfile::load(profile).mediation);
+    mediation.setProfile(loaded.mediation);
+    sdk::AnalyticsSdk::get().setProfile(loaded.analytics);
+    sdk::SecondAnalyticsSdk::get().setProfile(loaded.secondAnalytics);
     mediation.setClosesByItself(reproducible);
     sdk::MobileAds::get().setProfile(sdk::MobileAdsProfile::load(profile));
     ScriptedAdRequests::set(ScriptedAdRequests::load(profile));

@@ -9,10 +9,16 @@
 #include "services/AdmobInitlizationManager.h"
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/AppOpenAdLauncher.h"
+#include "services/ByteBrewAnalyticsManager.h"
 #include "services/GameEventManager.h"
+#include "services/OdeeManager.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TavixAnalysisManager.h"
+#include "services/TavixByteBrewAnalyticsManager.h"
+#include "services/TavixFacebookAnalyticsManager.h"
+#include "services/TavixSolarEngineAnalyticsManager.h"
 
 namespace velmora {
 
@@ -25,6 +31,19 @@ void buildPluginScene(engine::Runtime& runtime) {
     // The splash plays while the services start: its 2.65 s fit the wait for the game scene, and
     // it goes when that scene loads.
     buildSplashLogos(runtime, GameData::get().splash);
+    // The analytics hub starts the analytics service; the two second-service managers start the
+    // second one, count launches and send the days event. All keep themselves for the process.
+    engine::Entity& analytics = runtime.create("TavixAnalysisManager");
+    analytics.add<TavixAnalysisManager>();
+    analytics.add<TavixFacebookAnalyticsManager>();
+    analytics.add<TavixSolarEngineAnalyticsManager>();
+    analytics.add<OdeeManager>();
+    engine::Entity& second = runtime.create("ByteBrewAnalyticsManager");
+    auto& remoteSpacing = second.add<TavixByteBrewAnalyticsManager>();
+    remoteSpacing.shouldUpdateTimeDelay = true;
+    remoteSpacing.timeDelayKey = "interstitial_time_delay";
+    second.add<ByteBrewAnalyticsManager>();
+    runtime.markPersistent(second);
     // The reporters the game scene talks to; both keep themselves across scene loads.
     runtime.create("GameEventManager").add<GameEventManager>();
     runtime.create("AnalyticsManagerDrelvant").add<AnalyticsManagerDrelvant>();

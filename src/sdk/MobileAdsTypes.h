@@ -31,7 +31,8 @@ struct AdValue {
 struct ResponseInfo {
     std::string responseId;
     std::string adUnitId;
-    std::string network = "standin";
+    std::string network = "standin";                      // the mediation adapter class that served it
+    std::string adSourceInstanceName = "standin-direct";  // the loaded adapter's ad source
     std::string toText() const;
 };
 

@@ -35,10 +35,34 @@ MediationProfile readMediation(const engine::JsonReader& r) {
     return p;
 }
 
+AnalyticsProfile readAnalytics(const engine::JsonReader& r) {
+    if (!r.isObject()) r.fail("expected an object");
+    AnalyticsProfile p;
+    p.checkSeconds = r.number("checkSeconds", p.checkSeconds, 0.0, kMaxSeconds);
+    p.unavailableChecks = r.integer("unavailableChecks", p.unavailableChecks, 0, 1000);
+    p.throwingChecks = r.integer("throwingChecks", p.throwingChecks, 0, 1000);
+    return p;
+}
+
+SecondAnalyticsProfile readSecondAnalytics(const engine::JsonReader& r) {
+    if (!r.isObject()) r.fail("expected an object");
+    SecondAnalyticsProfile p;
+    p.initialises = r.boolean("initialises", p.initialises);
+    p.initSeconds = r.number("initSeconds", p.initSeconds, 0.0, kMaxSeconds);
+    p.remoteConfigSeconds = r.number("remoteConfigSeconds", p.remoteConfigSeconds, 0.0, kMaxSeconds);
+    if (auto values = r.find("remoteValues")) {
+        if (!values->isObject()) values->fail("expected an object of texts");
+        for (const std::string& key : values->keys()) p.remoteValues[key] = values->text(key);
+    }
+    return p;
+}
+
 SdkProfile read(const engine::JsonReader& root) {
     if (!root.isObject()) root.fail("expected an object with one section per SDK");
     SdkProfile p;
     if (auto m = root.find("mediation")) p.mediation = readMediation(*m);
+    if (auto a = root.find("analytics")) p.analytics = readAnalytics(*a);
+    if (auto s = root.find("secondAnalytics")) p.secondAnalytics = readSecondAnalytics(*s);
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -45,10 +46,27 @@ struct MediationProfile {
     double impressionRevenue = 0.0015;  // per impression, in the profile's currency
 };
 
-// The profile of every SDK stand-in: a JSON object with one section per SDK ("mediation" here);
-// absent sections and fields keep their defaults.
+// How the analytics stand-in answers its dependency check (every start-up attempt asks once).
+struct AnalyticsProfile {
+    double checkSeconds = 0.3;
+    int unavailableChecks = 0;  // the first this many checks answer "unavailable"
+    int throwingChecks = 0;     // the first this many checks fail at the call, before any answer
+};
+
+// How the second analytics stand-in starts and what its remote configuration holds.
+struct SecondAnalyticsProfile {
+    bool initialises = true;
+    double initSeconds = 0.5;                         // from the initialise call to its library being ready
+    double remoteConfigSeconds = 0.5;                 // from a remote-configuration load to its "updated" notice
+    std::map<std::string, std::string> remoteValues;  // key → the value's text, as the service keeps it
+};
+
+// The profile of every SDK stand-in: a JSON object with one section per SDK ("mediation",
+// "analytics", "secondAnalytics"); absent sections and fields keep their defaults.
 struct SdkProfile {
     MediationProfile mediation;
+    AnalyticsProfile analytics;
+    SecondAnalyticsProfile secondAnalytics;
 
     // Throws AssetError naming the file, the field and the reason.
     static SdkProfile load(const std::filesystem::path& file);

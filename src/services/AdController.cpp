@@ -13,12 +13,19 @@
 #include "services/AdsIds.h"
 #include "services/DirectAdFormats.h"
 #include "services/InappReviewManager.h"
+#include "services/TavixAnalysisManager.h"
 
 namespace {
 
 using engine::Log;
 
 sdk::MediationSdk& mediation() { return sdk::MediationSdk::get(); }
+
+// The ad-shown events go to the hub when there is one; ads work the same without it.
+template <class Kind>
+void reportShown(Kind kind) {
+    if (TavixAnalysisManager* hub = TavixAnalysisManager::Instance.get()) hub->AdAnalysis(kind);
+}
 
 }  // namespace
 
@@ -229,6 +236,8 @@ void AdController::BannerOnAdLoadedEvent(const sdk::MediationAdInfo&) {
         if (bannerAd_) bannerAd_->showAd();
         showBannerOnIntialization = false;
     }
+    // Every load counts as a banner shown, displayed or not.
+    reportShown(isAdaptiveBanner ? BannerAdTypes::ADAPTIVE : BannerAdTypes::BANNER);
     canDestoryBanner = false;
     isBannerAdisbeingLoaded = false;
     bannerRetryAttempt = 0;
@@ -367,9 +376,8 @@ void AdController::SdkInitializationFailedEvent(const sdk::MediationError& error
 
 void AdController::OnApplicationPause(bool paused) { mediation().onApplicationPause(paused); }
 
-void AdController::ImpressionDataReadyEvent(const sdk::MediationImpressionData&) {
-    // The analytics hub that reports ad revenue is not part of the game yet.
-    Log::info("Impression data ready; no analytics hub to report it to");
+void AdController::ImpressionDataReadyEvent(const sdk::MediationImpressionData& impressionData) {
+    if (TavixAnalysisManager* hub = TavixAnalysisManager::instance()) hub->PaidAdAnalytics(&impressionData);
 }
 
 void AdController::PromptRateMenu(bool) {
@@ -424,7 +432,7 @@ void AdController::ShowInterstitial(bool shouldUseAdDelay) {
             Log::info("-------- Interstitial Ad retur due to ad delay --------");
             return;
         }
-        // The analytics hub would hear the kind here (LP_INTERSTITIAL_REWARDED or INTERSTITIAL).
+        reportShown(substitute ? AdType::LP_INTERSTITIAL_REWARDED : AdType::INTERSTITIAL);
         UpdateGameSound(false);
         AdConstants::resumeFromAds = true;
         interstitialAd_->showAd();
@@ -511,6 +519,7 @@ void AdController::ShowRewardedAd() {
     AdConstants::sawRewarded = false;
     rewardedRequestOpen_ = true;
     if (IsRewardedAdAvailable()) {
+        reportShown(AdType::REWARDED);
         UpdateGameSound(false);
         AdConstants::resumeFromAds = true;
         mediation().showRewardedVideo();

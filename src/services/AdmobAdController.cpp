@@ -12,7 +12,8 @@
 #include "services/AdController.h"
 #include "services/AdmobInitlizationManager.h"
 #include "services/AdsIds.h"
-#include "services/DirectAdPaidEvent.h"
+#include "services/DirectAdRevenue.h"
+#include "services/TavixAnalysisManager.h"
 
 namespace {
 
@@ -217,10 +218,7 @@ void AdmobAdController::onRewardedLoaded(std::unique_ptr<sdk::MobileRewardedAd> 
 
 void AdmobAdController::reportPaid(const char* kind, const sdk::MobileFullScreenAd& ad, const sdk::AdValue& value) {
     Log::info(std::string(kind) + " paid " + std::to_string(value.valueMicros) + " micros " + value.currencyCode);
-    const sdk::ResponseInfo info = ad.GetResponseInfo();
-    DirectAdPaidEvent::adPaid.raise({"AdmobAdController", info.adUnitId, kind,
-                                     static_cast<long long>(value.valueMicros), value.currencyCode,
-                                     sdk::adValuePrecisionName(value.precision), info.network, info.responseId});
+    reportDirectAdRevenue(kind, ad.GetResponseInfo(), value);
 }
 
 // ---------------------------------------------------------------- the interstitial
@@ -248,6 +246,8 @@ bool AdmobAdController::showAdmobInterstitialAd(bool shouldUseAdBreak) {
         Log::info("Direct interstitial held back by the ad delay");
         return false;
     }
+    if (TavixAnalysisManager* hub = TavixAnalysisManager::Instance.get())
+        hub->AdAnalysis(forReward ? AdType::REWARDED_INTERSTITIAL_ADMOB : AdType::INTERSTITIAL_ADMOB);
     AdConstants::resumeFromAds = true;
     interstitialForReward_ = forReward;
     interstitial_->Show();

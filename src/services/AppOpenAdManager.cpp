@@ -6,7 +6,8 @@
 #include "sdk/MobileAppOpenAd.h"
 #include "services/AdConstants.h"
 #include "services/AdsIds.h"
-#include "services/DirectAdPaidEvent.h"
+#include "services/DirectAdRevenue.h"
+#include "services/TavixAnalysisManager.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         a.OnAdFullScreenContentClosed.add(this, [this] { onClosed(); });
         a.OnAdFullScreenContentFailed.add(this, [this](const sdk::AdError& e) { onShowFailed(e); });
         a.OnAdPaid.add(this, [this](const sdk::AdValue& v) { onPaid(v); });
+        if (TavixAnalysisManager* hub = TavixAnalysisManager::Instance.get()) hub->AdAnalysis(AdType::OPEN_AD);
         engine::Runtime::current().emit("ShowAd", {{"type", "OPEN_AD"}});
         a.Show();
         return;
@@ -125,12 +127,7 @@ void AppOpenAdManager::onShowFailed(const sdk::AdError& error) {
 }
 
 void AppOpenAdManager::onPaid(const sdk::AdValue& value) {
-    if (ad_) {
-        const sdk::ResponseInfo info = ad_->GetResponseInfo();
-        DirectAdPaidEvent::adPaid.raise({"AppOpenAdManager", info.adUnitId, "OPEN_AD",
-                                         static_cast<long long>(value.valueMicros), value.currencyCode,
-                                         sdk::adValuePrecisionName(value.precision), info.network, info.responseId});
-    }
+    if (ad_) reportDirectAdRevenue("OPEN_AD", ad_->GetResponseInfo(), value);
     Log::info("Received paid event. (currency: " + value.currencyCode +
               ", value: " + std::to_string(value.valueMicros));
 }

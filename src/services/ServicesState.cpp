@@ -1,20 +1,27 @@
 #include "services/ServicesState.h"
 
+#include "sdk/AnalyticsSdk.h"
 #include "sdk/AppStateEventNotifier.h"
+#include "sdk/AttributionSdk.h"
+#include "sdk/EngineAnalytics.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "sdk/SdkJournal.h"
+#include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
 #include "services/AdmobInitlizationManager.h"
 #include "services/AppOpenAdManager.h"
+#include "services/ByteBrewAnalyticsManager.h"
 #include "services/DirectAdFormats.h"
-#include "services/DirectAdPaidEvent.h"
+#include "services/GameEventManager.h"
 #include "services/GenericVariables.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TavixAnalysisManager.h"
+#include "services/TavixByteBrewAnalyticsManager.h"
 #include "store/GameConstants.h"
 
 void ServicesState::reset() {
@@ -28,10 +35,17 @@ void ServicesState::reset() {
     ScriptedAdRequests::set({});
     AdmobInitlizationManager::admobSdkInitializationAddition.clear();
     AppOpenAdManager::resetProcessState();
-    DirectAdPaidEvent::adPaid.clear();
     sdk::MediationSdk::reset();
     sdk::MobileAds::reset();
     sdk::AppStateEventNotifier::reset();
+    TavixAnalysisManager::resetProcessState();
+    TavixByteBrewAnalyticsManager::resetProcessState();
+    ByteBrewAnalyticsManager::resetProcessState();
+    GameEventManager::Instance.reset();
+    sdk::AnalyticsSdk::reset();
+    sdk::AttributionSdk::reset();
+    sdk::SecondAnalyticsSdk::reset();
+    sdk::EngineAnalytics::reset();
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "sdk/AttributionSdk.h"
+#include "services/AdRevenueLabels.h"
 #include "services/AdsIds.h"
-#include "services/DirectAdPaidEvent.h"
 #include "support/DirectAdsWorld.h"
 #include "support/ServicesWorld.h"
 
@@ -80,25 +81,39 @@ TEST(DirectRewardedRoutes, AUsedInterstitialIsNotShownTwice) {
     EXPECT_EQ(DirectAdsWorld::count("LoadInterstitial"), 2);
 }
 
-// The log names no ad unit and no response in full; the paid events reach the revenue entry.
-TEST(DirectRewardedRoutes, PaidEventsAreRaisedAndIdsStayOutOfTheLog) {
+// The log names no ad unit and no response in full; the paid events reach the attribution
+// service through the analytics hub, one ad-revenue report per paid ad.
+TEST(DirectRewardedRoutes, PaidEventsReachTheRevenueReportAndIdsStayOutOfTheLog) {
     DirectAdsWorld world;
-    std::vector<DirectAdPaidEvent::Record> paid;
-    DirectAdPaidEvent::adPaid.add(&paid, [&](const DirectAdPaidEvent::Record& r) { paid.push_back(r); });
     world.start();
     world.seconds(16.0);  // the cold-start app-open ad held the scaled preload timers for 4.5 s
     world.ads().ShowAd(AdType::REWARD_ADMOB);
     world.seconds(7.0);
-    ASSERT_EQ(paid.size(), 2u);
-    EXPECT_EQ(paid[0].format, "OPEN_AD");
-    EXPECT_EQ(paid[1].format, "REWARD_ADMOB");
-    EXPECT_EQ(paid[1].adUnitId, AdsIds::RewardAdUnitIdAdmob());
-    EXPECT_EQ(paid[1].valueMicros, 1500);
-    for (const auto& line : world.log.lines())
-        for (const std::string& secret : {AdsIds::RewardAdUnitIdAdmob(), AdsIds::InterstitialAdUnitIdAdmob(),
-                                          AdsIds::AppOpenAdTier1(), paid[1].responseId})
+    std::vector<std::string> revenue;
+    for (const auto& e : sdk::SdkJournal::entries()) {
+        if (e.sdk != sdk::AttributionSdk::kJournalName || e.name != "LogAdRevenue") continue;
+        for (const auto& f : e.fields)
+            if (f.key == "parameters") revenue.push_back(std::get<std::string>(f.value));
+    }
+    // The mediation SDK's banner earns too; only the direct formats' reports count here.
+    std::erase_if(revenue, [](const std::string& p) {
+        return p.find(std::string("\"mediation_network\":\"") + AdRevenueLabels::kMobileAdsLayer) == std::string::npos;
+    });
+    ASSERT_EQ(revenue.size(), 2u);
+    EXPECT_NE(revenue[0].find("\"ad_type\":\"OPEN_AD\""), std::string::npos) << revenue[0];
+    EXPECT_NE(revenue[1].find("\"ad_type\":\"REWARD_ADMOB\""), std::string::npos) << revenue[1];
+    EXPECT_NE(revenue[1].find("\"revenue\":0.0015"), std::string::npos) << revenue[1];
+    std::vector<std::string> responses;
+    for (const auto& e : sdk::SdkJournal::entries())
+        for (const auto& f : e.fields)
+            if (f.key == "responseId") responses.push_back(std::get<std::string>(f.value));
+    ASSERT_FALSE(responses.empty());
+    for (const auto& line : world.log.lines()) {
+        for (const std::string& secret :
+             {AdsIds::RewardAdUnitIdAdmob(), AdsIds::InterstitialAdUnitIdAdmob(), AdsIds::AppOpenAdTier1()})
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
-    DirectAdPaidEvent::adPaid.remove(&paid);
+        for (const std::string& response : responses) EXPECT_EQ(line.text.find(response), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -3,18 +3,13 @@
 namespace engine {
 
 void Button::bind(Component& target, std::string operation, OpArg argument) {
-    if (!target.requireOperation(operation, "Button '" + entity().name() + "'")) return;
-    bindings_.push_back({Handle<Component>(&target), std::move(operation), std::move(argument)});
+    bindings_.bind(target, std::move(operation), std::move(argument), "Button '" + entity().name() + "'");
 }
 
 void Button::click() {
     if (!interactable || !isActiveAndEnabled()) return;
     onClick.raise();
-    // A handler may destroy or rebind; walk a copy so the list can change under us.
-    const auto bindings = bindings_;
-    for (const Binding& b : bindings) {
-        if (Component* target = b.target.get()) target->call(b.operation, b.argument);
-    }
+    bindings_.raise();
 }
 
 glm::vec4 Button::tint() const {

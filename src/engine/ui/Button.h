@@ -1,11 +1,11 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/NamedOps.h"
+#include "engine/core/SceneEvent.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class Button : public Component {
     // the target's class does not have is an error here, and is not bound.
     void bind(Component& target, std::string operation, OpArg argument = {});
     void clearBindings() { bindings_.clear(); }
-    std::size_t bindingCount() const { return bindings_.size(); }
+    std::size_t bindingCount() const { return bindings_.bindingCount(); }
 
     // Performs a click as the pointer would; ignored when not interactable or not active.
     void click();
@@ -32,12 +32,7 @@ class Button : public Component {
 
   private:
     friend class UiModule;
-    struct Binding {
-        Handle<Component> target;
-        std::string operation;
-        OpArg argument;
-    };
-    std::vector<Binding> bindings_;
+    SceneEvent bindings_{"Button"};
     bool pressed_ = false;
 };
 

@@ -2,7 +2,11 @@
 
 #include "game/ball/BallController.h"
 #include "game/level/GameManager.h"
+#include "sdk/AnalyticsSdk.h"
+#include "sdk/SecondAnalyticsSdk.h"
 #include "services/GameEventManager.h"
+#include "services/ServicesState.h"
+#include "services/TavixAnalysisManager.h"
 #include "store/GameConstants.h"
 #include "support/TestWorld.h"
 #include "support/TraceQuery.h"
@@ -20,6 +24,7 @@ class GameManagerTest : public ::testing::Test {
     GameManager* gm = nullptr;
 
     void SetUp() override {
+        ServicesState::reset();
         world.create("GameEventManager").add<GameEventManager>();
         engine::Entity& root = world.create("GameManager");
         auto panel = [&](const char* name) {
@@ -92,6 +97,25 @@ TEST_F(GameManagerTest, EachFailureEndsTheLevelAgainButTheLossIsReportedAndShown
     };
     EXPECT_EQ(reports(), expected);
     EXPECT_TRUE(gm->uiElements.levelFailedPanel->activeSelf());
+}
+
+// The reports are sent from inside the ball's physics callbacks: services that throw on every
+// send are logged, and the level still waits, ends and shows its result.
+TEST_F(GameManagerTest, ThrowingAnalyticsServicesNeverStopTheLevel) {
+    world.create("TavixAnalysisManager").add<TavixAnalysisManager>();
+    sdk::SecondAnalyticsSdk::get().initialize();
+    world.seconds(1.0);
+    ASSERT_TRUE(TavixAnalysisManager::ready());
+    sdk::AnalyticsSdk::get().failEvents("analytics down");
+    sdk::SecondAnalyticsSdk::get().failEvents("second service down");
+    BallController::Onpassed.raise();
+    world.seconds(5.2);
+    EXPECT_EQ(traceLines(world.runtime.trace(), "LevelEnd").size(), 1u);
+    EXPECT_TRUE(gm->uiElements.levelPassedPanel->activeSelf());
+    EXPECT_TRUE(world.log.contains("Analytics event Levels not sent: analytics down", engine::LogLevel::Error));
+    EXPECT_TRUE(world.log.contains("Game event LEVEL_ANALYSIS level 0 status Completed not sent: second service down",
+                                   engine::LogLevel::Error));
+    ServicesState::reset();
 }
 
 TEST_F(GameManagerTest, ChestMenuKeepsThePassedStateAndClicksWithoutListenersAreQuiet) {
