@@ -1,6 +1,8 @@
 #include "app/ServiceStartup.h"
 
 #include "engine/core/Runtime.h"
+#include "sdk/ConsentInformation.h"
+#include "sdk/ConsentProfile.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "sdk/MobileAdsProfile.h"
@@ -8,6 +10,7 @@
 #include "sdk/SdkProfile.h"
 #include "services/AdsIds.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TestingAds.h"
 
 namespace velmora::app {
 
@@ -29,6 +32,12 @@ void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
     mediation.setClosesByItself(reproducible);
     sdk::MobileAds::get().setProfile(sdk::MobileAdsProfile::load(profile));
     ScriptedAdRequests::set(ScriptedAdRequests::load(profile));
+    sdk::ConsentInformation& consent = sdk::ConsentInformation::get();
+    consent.setProfile(sdk::ConsentProfile::load(profile));
+    // In the window the form waits for the player; headless its answer comes from the profile
+    // or a scripted tap.
+    consent.setAnswersByItself(reproducible);
+    TestingAds::panelRequested = options.adTestPanel;
     sdk::SdkJournal::writeFilesUnder(options.dataDir);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
-#include "scenes/DelayedSceneLoad.h"
+#include "scenes/LoadSceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ui/AdTestPanelTemplate.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
 #include "services/AdmobAdController.h"
@@ -11,13 +12,9 @@
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TestingAds.h"
 
 namespace velmora {
-
-namespace {
-// The plugin scene gives the ad and analytics start-up this long before the game scene loads.
-constexpr double kGameSceneDelaySeconds = 3.0;
-}  // namespace
 
 void buildPluginScene(engine::Runtime& runtime) {
     // The reporters the game scene talks to; both keep themselves across scene loads.
@@ -48,7 +45,10 @@ void buildPluginScene(engine::Runtime& runtime) {
     facade.add<RewardManager>();
     runtime.markPersistent(facade);
     if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
-    runtime.create("LoadSceneManager").add<DelayedSceneLoad>("MainMenu", kGameSceneDelaySeconds);
+    // A developer's aid, never in a player's run.
+    if (TestingAds::panelRequested) buildAdTestPanel(runtime);
+    // The game scene comes 3 s on, once the ad and analytics start-up has had its head start.
+    runtime.create("LoadSceneManager").add<LoadSceneManager>();
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "services/ServicesState.h"
 
 #include "sdk/AppStateEventNotifier.h"
+#include "sdk/ConsentInformation.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "sdk/SdkJournal.h"
@@ -12,9 +13,12 @@
 #include "services/DirectAdFormats.h"
 #include "services/DirectAdPaidEvent.h"
 #include "services/GenericVariables.h"
+#include "services/GoogleAppTracking.h"
 #include "services/PluginCallBackManager.h"
+#include "services/PluginCallbacksTest.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TestingAds.h"
 #include "store/GameConstants.h"
 
 void ServicesState::reset() {
@@ -32,6 +36,10 @@ void ServicesState::reset() {
     sdk::MediationSdk::reset();
     sdk::MobileAds::reset();
     sdk::AppStateEventNotifier::reset();
+    sdk::ConsentInformation::reset();
+    GpAppTrackingg::GoogleAppTracking::resetProcessState();
+    TestingAds::panelRequested = false;
+    PluginCallbacksTest::instance = nullptr;
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }
