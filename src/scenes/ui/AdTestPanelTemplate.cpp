@@ -18,7 +18,7 @@ namespace {
 constexpr int kSortOrder = 29000;
 constexpr glm::vec2 kButton{470.0f, 105.0f};
 constexpr float kRowStep = 120.0f;
-constexpr float kTopRow = 820.0f;
+constexpr float kTopRow = 700.0f;  // clear of the corner toggle
 
 struct Request {
     const char* operation;
