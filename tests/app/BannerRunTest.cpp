@@ -5,19 +5,10 @@
 
 #include "app/VelmoraProcess.h"
 
+using app_tests::linesWith;
 using app_tests::runVelmora;
 
 namespace {
-
-int linesWith(const std::vector<std::string>& lines, std::initializer_list<const char*> parts) {
-    int n = 0;
-    for (const auto& line : lines) {
-        bool all = true;
-        for (const char* p : parts) all = all && line.find(p) != std::string::npos;
-        n += all ? 1 : 0;
-    }
-    return n;
-}
 
 TEST(BannerRun, ThePlainStartAsksForTheBannerOnceAndItComesUpWhenLoaded) {
     // A player who taps accept on the consent form; the cold-start app-open ad holds the game

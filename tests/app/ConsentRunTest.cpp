@@ -6,6 +6,7 @@
 
 #include "app/VelmoraProcess.h"
 
+using app_tests::linesWith;
 using app_tests::readFile;
 using app_tests::runVelmora;
 using app_tests::TempFolder;
@@ -20,16 +21,6 @@ std::size_t firstLine(const std::vector<std::string>& lines, std::initializer_li
         if (all) return i;
     }
     return std::string::npos;
-}
-
-int countLines(const std::vector<std::string>& lines, std::initializer_list<const char*> parts) {
-    int n = 0;
-    for (const auto& line : lines) {
-        bool all = true;
-        for (const char* p : parts) all = all && line.find(p) != std::string::npos;
-        n += all ? 1 : 0;
-    }
-    return n;
 }
 
 app_tests::ProcessResult run(const TempFolder& data, double seconds, const std::string& taps = "") {
@@ -75,18 +66,17 @@ TEST(ConsentRun, TheNextStartRemembersTheAnswerAndDoesNotAskAgain) {
             data, 2.5,
             std::string(R"({"t": 1.0, "tap": ")") + (accept ? "ConsentAcceptButton" : "ConsentDeclineButton") + "\"}");
         ASSERT_EQ(first.status, 0) << first.err;
-        EXPECT_EQ(countLines(first.outLines(), {R"("callback":"ConsentFormShown")"}), 1);
+        EXPECT_EQ(linesWith(first.outLines(), {R"("callback":"ConsentFormShown")"}), 1);
 
         const auto next = run(data, 6.0);
         ASSERT_EQ(next.status, 0) << next.err;
         const auto lines = next.outLines();
-        EXPECT_EQ(countLines(lines, {R"("callback":"ConsentFormShown")"}), 0);
-        EXPECT_EQ(countLines(lines, {R"("callback":"ConsentInfoUpdated")", R"("status":"OBTAINED")"}), 1);
-        EXPECT_EQ(countLines(lines, {accept ? R"("event":"OnConsentSucess")" : R"("event":"OnConsentFail")"}), 1);
+        EXPECT_EQ(linesWith(lines, {R"("callback":"ConsentFormShown")"}), 0);
+        EXPECT_EQ(linesWith(lines, {R"("callback":"ConsentInfoUpdated")", R"("status":"OBTAINED")"}), 1);
+        EXPECT_EQ(linesWith(lines, {accept ? R"("event":"OnConsentSucess")" : R"("event":"OnConsentFail")"}), 1);
         const char* consent = accept ? R"("value":true)" : R"("value":false)";
-        EXPECT_EQ(countLines(lines, {R"("call":"SetConsent")"}),
-                  countLines(lines, {R"("call":"SetConsent")", consent}));
-        EXPECT_EQ(countLines(lines, {R"("call":"LoadInterstitial")"}) > 0, accept);
+        EXPECT_EQ(linesWith(lines, {R"("call":"SetConsent")"}), linesWith(lines, {R"("call":"SetConsent")", consent}));
+        EXPECT_EQ(linesWith(lines, {R"("call":"LoadInterstitial")"}) > 0, accept);
     }
 }
 
@@ -111,7 +101,7 @@ TEST(ConsentRun, TheAdTestPanelComesOnlyWithTheDeveloperSwitch) {
             continue;
         }
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(countLines(r.outLines(), {R"("event":"ShowAd")", R"("type":"INTERSTITIAL")"}), 1);
+        EXPECT_EQ(linesWith(r.outLines(), {R"("event":"ShowAd")", R"("type":"INTERSTITIAL")"}), 1);
     }
 }
 
