@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 #include "app/DataFolder.h"
@@ -119,6 +120,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
                    "Behaviour of the SDK stand-ins (JSON; default assets/sdk/profile.json)")
         ->type_name("FILE")
         ->check(CLI::ExistingFile.description(""));
+    cli.add_flag("--ad-test-panel", o.adTestPanel,
+                 std::string("Developer aid: the ad test panel over the game (also ") + kAdTestPanelVariable + "=1)");
     shotOpt->needs(atOpt);
     atOpt->needs(shotOpt);
     shotOpt->excludes(secondsOpt);
@@ -151,6 +154,7 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     if (*memoryOpt) o.memoryMB = memoryMB;
     o.inputFile = inputFile;
     o.sdkProfile = sdkProfile;
+    if (const char* env = std::getenv(kAdTestPanelVariable); env && std::string(env) == "1") o.adTestPanel = true;
     o.screenshotFile = screenshotFile;
     if (const std::string clash = outputClash(o); !clash.empty()) {
         printError(clash);

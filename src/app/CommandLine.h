@@ -5,6 +5,10 @@
 
 namespace velmora::app {
 
+// The environment's way to the developer's ad test panel ("1" opens it), for launchers that do
+// not pass options.
+inline constexpr const char* kAdTestPanelVariable = "VELMORA_AD_TEST_PANEL";
+
 struct CommandLineResult {
     std::optional<LaunchOptions> options;  // empty: exit at once with exitStatus
     int exitStatus = 0;

@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<int> memoryMB;
     std::string now;                   // wall-clock start (ISO-8601); empty: fixed headless, system otherwise
     std::filesystem::path sdkProfile;  // empty: the shipped default profile
+    bool adTestPanel = false;          // the developer's ad test panel over the game
 
     bool screenshot() const { return !screenshotFile.empty(); }
 };

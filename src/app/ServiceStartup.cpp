@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "sdk/AnalyticsSdk.h"
+#include "sdk/ConsentInformation.h"
+#include "sdk/ConsentProfile.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "sdk/MobileAdsProfile.h"
@@ -10,6 +12,7 @@
 #include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdsIds.h"
 #include "services/ScriptedAdRequests.h"
+#include "services/TestingAds.h"
 
 namespace velmora::app {
 
@@ -34,6 +37,12 @@ void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
     mediation.setClosesByItself(reproducible);
     sdk::MobileAds::get().setProfile(sdk::MobileAdsProfile::load(profile));
     ScriptedAdRequests::set(ScriptedAdRequests::load(profile));
+    sdk::ConsentInformation& consent = sdk::ConsentInformation::get();
+    consent.setProfile(sdk::ConsentProfile::load(profile));
+    // In the window the form waits for the player; headless its answer comes from the profile
+    // or a scripted tap.
+    consent.setAnswersByItself(reproducible);
+    TestingAds::panelRequested = options.adTestPanel;
     sdk::SdkJournal::writeFilesUnder(options.dataDir);
 }
 

@@ -1,10 +1,22 @@
 #include "engine/core/Runtime.h"
-#include "scenes/DelayedSceneLoad.h"
 #include "scenes/SceneBuilders.h"
+#include "services/GoogleAppTracking.h"
 
 namespace velmora {
 
-// For now the hand-over happens at once: nothing is asked of the player yet.
-void buildConsentScene(engine::Runtime& runtime) { runtime.create("ConsentManager").add<DelayedSceneLoad>(1, 0.0); }
+namespace {
+
+// Asks for consent when the consent SDK says so and hands over to the plugin scene once. The
+// fallback hand-over keeps a form nobody answers from holding the game back: the form stays up
+// over the next scenes and its answer still counts.
+void addConsentManager(engine::Runtime& runtime) {
+    auto& tracking = runtime.create("ConsentManager").add<GpAppTrackingg::GoogleAppTracking>();
+    tracking.shouldAutoShift = true;
+    tracking.waitForSeconds = 20.0f;
+}
+
+}  // namespace
+
+void buildConsentScene(engine::Runtime& runtime) { addConsentManager(runtime); }
 
 }  // namespace velmora

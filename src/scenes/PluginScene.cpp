@@ -1,7 +1,8 @@
 #include "engine/core/Runtime.h"
-#include "scenes/DelayedSceneLoad.h"
 #include "scenes/GameData.h"
+#include "scenes/LoadSceneManager.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ui/AdTestPanelTemplate.h"
 #include "scenes/ui/SplashLogos.h"
 #include "services/AdController.h"
 #include "services/AdSequenceFetcher.h"
@@ -19,13 +20,9 @@
 #include "services/TavixByteBrewAnalyticsManager.h"
 #include "services/TavixFacebookAnalyticsManager.h"
 #include "services/TavixSolarEngineAnalyticsManager.h"
+#include "services/TestingAds.h"
 
 namespace velmora {
-
-namespace {
-// The plugin scene gives the ad and analytics start-up this long before the game scene loads.
-constexpr double kGameSceneDelaySeconds = 3.0;
-}  // namespace
 
 void buildPluginScene(engine::Runtime& runtime) {
     // The splash plays while the services start: its 2.65 s fit the wait for the game scene, and
@@ -72,7 +69,10 @@ void buildPluginScene(engine::Runtime& runtime) {
     facade.add<RewardManager>();
     runtime.markPersistent(facade);
     if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
-    runtime.create("LoadSceneManager").add<DelayedSceneLoad>("MainMenu", kGameSceneDelaySeconds);
+    // A developer's aid, never in a player's run.
+    if (TestingAds::panelRequested) buildAdTestPanel(runtime);
+    // The game scene comes 3 s on, once the ad and analytics start-up has had its head start.
+    runtime.create("LoadSceneManager").add<LoadSceneManager>();
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "sdk/MediationSdk.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/SdkDelivery.h"
@@ -77,7 +79,8 @@ void MediationSdk::init(const std::string& appKey, const std::string& userId,
     if (initStarted_) return;
     initStarted_ = true;
     appKey_ = appKey;
-    SdkDelivery::later(profile_.initSeconds, life_, [this] {
+    const bool rewarded = std::find(adFormats.begin(), adFormats.end(), "REWARDED") != adFormats.end();
+    SdkDelivery::later(profile_.initSeconds, life_, [this, rewarded] {
         if (!profile_.initSucceeds) {
             const MediationError error{508, profile_.initError};
             SdkJournal::callback(kSdk, "InitFailed", {{"code", error.code}, {"message", error.message}});
@@ -87,7 +90,8 @@ void MediationSdk::init(const std::string& appKey, const std::string& userId,
         initialised_ = true;
         SdkJournal::callback(kSdk, "InitSucceeded");
         initSucceeded.raise();
-        loadRewarded(0.0);
+        // Only the formats named at the start are preloaded.
+        if (rewarded) loadRewarded(0.0);
     });
 }
 

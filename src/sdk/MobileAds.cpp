@@ -43,6 +43,13 @@ void MobileAds::SetRaiseAdEventsOnMainThread(bool on) {
     SdkJournal::call(kSdk, "SetRaiseAdEventsOnMainThread", {{"value", on}});
 }
 
+void MobileAds::SetRequestConfiguration(RequestConfiguration configuration) {
+    std::string ids;
+    for (const std::string& id : configuration.TestDeviceIds) ids += (ids.empty() ? "" : ",") + id;
+    SdkJournal::call(kSdk, "SetRequestConfiguration", {{"testDeviceIds", ids}});
+    requestConfiguration_ = std::move(configuration);
+}
+
 InitializationStatus MobileAds::status() const {
     InitializationStatus s;
     for (const auto& a : profile_.adapters) s.adapters[a.name] = a.status;

@@ -5,6 +5,7 @@
 
 #include "sdk/MobileAdsProfile.h"
 #include "sdk/MobileAdsTypes.h"
+#include "sdk/RequestConfiguration.h"
 
 namespace sdk {
 
@@ -27,6 +28,8 @@ class MobileAds {
 
     void SetiOSAppPauseOnBackground(bool on);
     void SetRaiseAdEventsOnMainThread(bool on);
+    void SetRequestConfiguration(RequestConfiguration configuration);
+    const RequestConfiguration& requestConfiguration() const { return requestConfiguration_; }
     // Completes once, after the profile's time; a call after that (or while it runs) hears the
     // same status again. Throws std::runtime_error when the profile says the request throws.
     void Initialize(InitCompleted onComplete);
@@ -51,6 +54,7 @@ class MobileAds {
     int responses_ = 0;
     bool pauseOnBackground_ = false;
     bool mainThreadEvents_ = false;
+    RequestConfiguration requestConfiguration_;
     std::vector<InitCompleted> waiting_;
 };
 

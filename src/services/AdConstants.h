@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "sdk/ConsentInformation.h"
+
 // Process-wide ad flags and timings shared by the ad code, and the persisted ad settings.
 // Everything runs on the main thread.
 class AdConstants {
@@ -20,9 +22,10 @@ class AdConstants {
     static inline const std::string adsKey = "ADS_KEY";
     static inline const std::string gameSessionKey = "GameSession";
     static inline const std::string rateKey = "RATE_KEY";
-    // The player's answer to the personalised-ads question: 1 given, 0 refused. Until the consent
-    // scene asks, nothing is stored and the answer counts as not given.
-    static inline const std::string adsConsentKey = "AdsConsent";
+    // The player's answer to the personalised-ads question, as the consent SDK keeps it: 1 given
+    // (or nobody had to be asked), 0 refused. Until the consent scene has settled it, nothing is
+    // stored and the answer counts as not given. Every SDK's consent follows this one value.
+    static inline const std::string adsConsentKey = sdk::ConsentInformation::kStoredAnswerKey;
 
     // "ADS_KEY" (default 1) equals 1; read afresh at every call.
     static bool shouldDisplayAds();

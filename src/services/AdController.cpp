@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
@@ -182,6 +183,10 @@ void AdController::ShowBanner() {
 }
 
 void AdController::LoadBanner() {
+    if (!AdConstants::hasAdsConsent()) {
+        Log::info("No ads consent: no banner is loaded");
+        return;
+    }
     if (isBannerAdisbeingLoaded) {
         Log::info("-------- loading Banner ad --------");
         return;
@@ -360,7 +365,10 @@ void AdController::StartAdController() {
     Log::info("-------- Initialising the mediation SDK --------");
     sdkHandlers_.add(sdk.initSucceeded, this, &AdController::SdkInitializationCompletedEvent);
     sdkHandlers_.add(sdk.initFailed, this, &AdController::SdkInitializationFailedEvent);
-    sdk.init(AdsIds::SDKKey(), "", {"REWARDED"});
+    // Without the player's consent the SDK starts but preloads no rewarded video.
+    std::vector<std::string> formats;
+    if (AdConstants::hasAdsConsent()) formats.emplace_back("REWARDED");
+    sdk.init(AdsIds::SDKKey(), "", formats);
     sdk.initLegacy(AdsIds::SDKKey());
 }
 
@@ -392,6 +400,10 @@ double AdController::backOffSeconds() const { return std::pow(2.0, std::min(6, i
 
 void AdController::LoadInterstitial() {
     if (!AdConstants::shouldDisplayAds() || isInterstitialAdisbeingLoaded) return;
+    if (!AdConstants::hasAdsConsent()) {
+        Log::info("No ads consent: no interstitial is loaded");
+        return;
+    }
     isInterstitialAdisbeingLoaded = true;
     // The old object goes first, so its handlers can never fire for the new one's requests.
     if (interstitialAd_) {

@@ -11,6 +11,7 @@ namespace {
 struct Deployment {
     std::string appKey, interstitial, rewarded, banner;
     std::string directInterstitial, directReward, appOpen1, appOpen2, appOpen3;
+    std::string testDevice;
 };
 
 std::optional<Deployment>& loaded() {
@@ -36,6 +37,7 @@ void AdsIds::load(const std::filesystem::path& file) {
     static const std::regex appKey("[0-9a-f]{9}");
     static const std::regex mediated("[0-9a-z]{16}");
     static const std::regex direct("[0-9]{16}/[0-9]{10}");
+    static const std::regex device("[0-9A-F]{32}");
     const engine::JsonReader root(engine::JsonReader::parseFile(file), file.string());
     const engine::JsonReader m = root.at("mediation");
     const engine::JsonReader d = root.at("direct");
@@ -50,7 +52,8 @@ void AdsIds::load(const std::filesystem::path& file) {
                           checked(d, "rewardAdUnitId", direct, directUnit),
                           checked(d, "appOpenAdTier1", direct, directUnit),
                           checked(d, "appOpenAdTier2", direct, directUnit),
-                          checked(d, "appOpenAdTier3", direct, directUnit)};
+                          checked(d, "appOpenAdTier3", direct, directUnit),
+                          checked(root.at("testDevices"), "registeredId", device, "32 uppercase hexadecimal digits")};
 }
 
 std::filesystem::path AdsIds::defaultFile() { return engine::assetFolder() / "deployment.json"; }
@@ -64,3 +67,4 @@ std::string AdsIds::RewardAdUnitIdAdmob() { return deployment().directReward; }
 std::string AdsIds::AppOpenAdTier1() { return deployment().appOpen1; }
 std::string AdsIds::AppOpenAdTier2() { return deployment().appOpen2; }
 std::string AdsIds::AppOpenAdTier3() { return deployment().appOpen3; }
+std::string AdsIds::TestDeviceId() { return deployment().testDevice; }

@@ -15,6 +15,8 @@ class AdsIds {
     static std::string AppOpenAdTier1();
     static std::string AppOpenAdTier2();
     static std::string AppOpenAdTier3();
+    // The one device registered for test ads and the consent SDK's debug settings.
+    static std::string TestDeviceId();
 
     // Reads and checks a deployment file and uses it from then on. Throws AssetError naming the
     // file, the field and the reason.

@@ -3,6 +3,7 @@
 #include "sdk/AnalyticsSdk.h"
 #include "sdk/AppStateEventNotifier.h"
 #include "sdk/AttributionSdk.h"
+#include "sdk/ConsentInformation.h"
 #include "sdk/EngineAnalytics.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
@@ -17,11 +18,14 @@
 #include "services/DirectAdFormats.h"
 #include "services/GameEventManager.h"
 #include "services/GenericVariables.h"
+#include "services/GoogleAppTracking.h"
 #include "services/PluginCallBackManager.h"
+#include "services/PluginCallbacksTest.h"
 #include "services/RewardManager.h"
 #include "services/ScriptedAdRequests.h"
 #include "services/TavixAnalysisManager.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
+#include "services/TestingAds.h"
 #include "store/GameConstants.h"
 
 void ServicesState::reset() {
@@ -46,6 +50,10 @@ void ServicesState::reset() {
     sdk::AttributionSdk::reset();
     sdk::SecondAnalyticsSdk::reset();
     sdk::EngineAnalytics::reset();
+    sdk::ConsentInformation::reset();
+    GpAppTrackingg::GoogleAppTracking::resetProcessState();
+    TestingAds::panelRequested = false;
+    PluginCallbacksTest::instance = nullptr;
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }

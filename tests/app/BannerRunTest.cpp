@@ -1,25 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/VelmoraProcess.h"
 
+using app_tests::linesWith;
 using app_tests::runVelmora;
 
 namespace {
 
-int linesWith(const std::vector<std::string>& lines, std::initializer_list<const char*> parts) {
-    int n = 0;
-    for (const auto& line : lines) {
-        bool all = true;
-        for (const char* p : parts) all = all && line.find(p) != std::string::npos;
-        n += all ? 1 : 0;
-    }
-    return n;
-}
-
 TEST(BannerRun, ThePlainStartAsksForTheBannerOnceAndItComesUpWhenLoaded) {
-    const auto r = runVelmora({"--headless", "--seconds", "8", "--trace", "-"});
+    // A player who taps accept on the consent form; the cold-start app-open ad holds the game
+    // for a while before the game scene asks for the banner.
+    app_tests::TempFolder data;
+    const auto input = data.path() / "tap.json";
+    std::ofstream(input) << R"({"taps": [{"t": 1.0, "tap": "ConsentAcceptButton"}]})";
+    const auto r = runVelmora({"--headless", "--seconds", "12", "--trace", "-", "--data-dir", data.path().string(),
+                               "--input", input.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = r.outLines();
     EXPECT_EQ(linesWith(lines, {R"("event":"ShowBannerAd")", R"("type":"BANNER")"}), 1);

@@ -36,19 +36,23 @@ std::vector<std::string> scenesLoaded(const std::vector<json>& events) {
 
 TEST(HeadlessRun, TracesTheStartUpScenesAsJsonLinesOnStdout) {
     TempFolder data;
-    const auto r = runVelmora({"--headless", "--seconds", "4", "--trace", "-", "--data-dir", data.path().string()});
+    // The default profile's consent form answers headless after about 1.5 s, then the plugin
+    // scene hands over to the game 3 s later.
+    const auto r = runVelmora({"--headless", "--seconds", "6", "--trace", "-", "--data-dir", data.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto events = parseTrace(r.outLines());
     EXPECT_EQ(scenesLoaded(events), (std::vector<std::string>{"ConsentScene", "PluginScene", "MainMenu"}));
     double last = 0.0;
+    double plugin = -1.0;
     for (const json& e : events) {
         EXPECT_GE(e["t"].get<double>(), last);
         last = e["t"].get<double>();
+        if (e["event"] == "sceneLoaded" && e["scene"] == "PluginScene") plugin = last;
         if (e["event"] == "sceneLoaded" && e["scene"] == "MainMenu") {
-            EXPECT_NEAR(last, 3.03, 0.05);
+            EXPECT_NEAR(last, plugin + 3.0, 0.05);
         }
     }
-    EXPECT_LE(last, 4.0);
+    EXPECT_LE(last, 6.0);
     EXPECT_NE(readFile(data.path() / "velmora.log").find("starting"), std::string::npos);
 }
 

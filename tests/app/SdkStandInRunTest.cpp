@@ -25,15 +25,16 @@ bool anyLineHas(const std::vector<std::string>& lines, std::initializer_list<con
 TEST(SdkStandInRun, ARewardedRequestFromTheProfileIsClosedByAScriptedTapAndGrants) {
     TempFolder data;
     const auto input = data.path() / "tap.json";
-    // The profile asks at 6 s; the video earns its reward at 11 s and would close by itself at 11.5 s.
-    std::ofstream(input) << R"({"taps": [{"t": 11.2, "tap": "AdCloseButton"}]})";
+    // The profile's player accepts the consent form and the profile asks at 10 s, after the
+    // cold-start app-open ad; the video earns its reward at 15 s and would close by itself at 15.5 s.
+    std::ofstream(input) << R"({"taps": [{"t": 15.2, "tap": "AdCloseButton"}]})";
     const auto r =
-        runVelmora({"--headless", "--seconds", "13", "--trace", "-", "--data-dir", data.path().string(),
+        runVelmora({"--headless", "--seconds", "17", "--trace", "-", "--data-dir", data.path().string(),
                     "--sdk-profile", kDemoProfile, "--input", input.string(), "--now", "2026-06-01T08:00:00Z"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = r.outLines();
     EXPECT_TRUE(anyLineHas(lines, {R"("event":"ShowAd")", R"("type":"REWARDED")"}));
-    EXPECT_TRUE(anyLineHas(lines, {R"("event":"sdk")", R"("call":"ShowRewardedVideo")", "2026-06-01T08:00:06"}));
+    EXPECT_TRUE(anyLineHas(lines, {R"("event":"sdk")", R"("call":"ShowRewardedVideo")", "2026-06-01T08:00:10"}));
     EXPECT_TRUE(anyLineHas(lines, {R"("event":"gaveRewardMethod")"}));
     // The mediation start-up belongs to the plugin scene, before the game scene loads.
     std::size_t init = 0, game = 0;

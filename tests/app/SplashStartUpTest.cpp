@@ -13,7 +13,7 @@ namespace {
 // The game as it starts: the splash plays out in the plugin scene, before the game scene replaces it.
 TEST(SplashStartUp, TheLogosFinishInThePluginSceneBeforeTheGameSceneLoads) {
     TempFolder data;
-    const auto r = runVelmora({"--headless", "--seconds", "4", "--trace", "-", "--data-dir", data.path().string()});
+    const auto r = runVelmora({"--headless", "--seconds", "7", "--trace", "-", "--data-dir", data.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     double plugin = -1.0, shown = -1.0, game = -1.0;
     for (const std::string& line : r.outLines()) {

@@ -28,6 +28,16 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+int linesWith(const std::vector<std::string>& lines, std::initializer_list<const char*> parts) {
+    int n = 0;
+    for (const auto& line : lines) {
+        bool all = true;
+        for (const char* p : parts) all = all && line.find(p) != std::string::npos;
+        n += all ? 1 : 0;
+    }
+    return n;
+}
+
 std::vector<std::string> ProcessResult::outLines() const { return splitLines(out); }
 std::vector<std::string> ProcessResult::errLines() const { return splitLines(err); }
 

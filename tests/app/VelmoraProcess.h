@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct ProcessResult {
 
 std::string readFile(const std::filesystem::path& file);
 std::vector<std::string> splitLines(const std::string& text);
+// How many of the lines hold every one of the parts.
+int linesWith(const std::vector<std::string>& lines, std::initializer_list<const char*> parts);
 
 // Runs the built executable with these arguments (no shell), capturing stdout and stderr.
 ProcessResult runVelmora(const std::vector<std::string>& args);

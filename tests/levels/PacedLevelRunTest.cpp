@@ -5,6 +5,7 @@
 
 #include "game/ads/GamesAdsController.h"
 #include "levelrun/StoredSolutions.h"
+#include "sdk/ConsentInformation.h"
 #include "sdk/MediationBannerAd.h"
 #include "services/AdController.h"
 #include "services/GenericVariables.h"
@@ -47,6 +48,10 @@ struct FreshServices {
 // that asks anyway.
 TEST(PacedLevelRun, InterstitialsComeAtTheLevelEndsThePacingPicksAndTheBannerOnce) {
     FreshServices fresh;
+    // A player who agrees to ads on the consent form.
+    sdk::ConsentProfile agrees;
+    agrees.headlessAnswer = sdk::ConsentProfile::Answer::Accept;
+    sdk::ConsentInformation::get().setProfile(agrees);
     GenericVariables::Ad_Level_Pass_Frequency = 2;
     GenericVariables::Ad_Level_Fail_Frequency = 1;
     LevelRun run(0, 1, LevelStart::Plain);
@@ -68,9 +73,10 @@ TEST(PacedLevelRun, InterstitialsComeAtTheLevelEndsThePacingPicksAndTheBannerOnc
         while (run.count("LevelEnd") == 0 || run.runtime().time().timeScale == 0.0) run.runUntil(run.time() + 0.5);
         run.runUntil(run.time() + 0.5);
     }
-    const std::vector<std::string> expected = {"ShowBannerAd", "LevelEnd", "LevelEnd", "ShowAd INTERSTITIAL",
-                                               "card",         "LevelEnd", "LevelEnd", "ShowAd INTERSTITIAL",
-                                               "card"};
+    // A player who agreed sees the cold-start app-open ad first, before the game scene.
+    const std::vector<std::string> expected = {"ShowAd other",        "ShowBannerAd", "LevelEnd", "LevelEnd",
+                                               "ShowAd INTERSTITIAL", "card",         "LevelEnd", "LevelEnd",
+                                               "ShowAd INTERSTITIAL", "card"};
     EXPECT_EQ(adStory(run.runtime().trace()), expected);
 }
 

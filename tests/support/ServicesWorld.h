@@ -9,6 +9,7 @@
 #include "sdk/SdkProfile.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/AppOpenAdManager.h"
 #include "services/DirectAdFormats.h"
 #include "services/ServicesState.h"
 #include "support/TestWorld.h"
@@ -87,8 +88,12 @@ class ServicesWorld : public TestWorld {
     explicit ServicesWorld(sdk::MediationProfile profile = {}, Start start = Start::bare) {
         ServicesState::reset();
         engine::installEngineModules(runtime);
+        // A player who agreed to ads, unless a test stores another answer before the start.
+        AdConstants::setAdsConsent(true);
         sdk::MediationSdk::get().setProfile(std::move(profile));
         if (start == Start::launched) {
+            // The mediated formats' world: no cold-start app-open ad holds the hop to the game.
+            AppOpenAdManager::ConfigOpenApp = false;
             velmora::registerBuildList(runtime);
             runtime.loadScene("PluginScene");
         } else {

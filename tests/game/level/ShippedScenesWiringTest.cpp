@@ -41,7 +41,8 @@ TEST(ShippedScenes, StartUpThroughTheGameSceneLogsNoError) {
     ShippedWorld w;
     velmora::GameConstants::setLevelNumber(0);
     w.runtime.loadScene("ConsentScene");
-    w.seconds(4.0);  // the consent scene hands over to the plugin scene, which loads the game after 3 s
+    // The consent form answers by itself (about 1.5 s), then the plugin scene loads the game after 3 s.
+    w.seconds(6.0);
     EXPECT_EQ(w.runtime.activeSceneName(), "MainMenu");
     EXPECT_EQ(errorsOf(w.log), "");
 }
