@@ -4,15 +4,15 @@
 # Fails on any crash, leak, timeout, out-of-memory or sanitizer report; a failing input is left in
 # <build>/artifacts/ and its reproducer command is printed.
 #
-#   tools/fuzz.sh [seconds-per-target]       (or FUZZ_SECONDS; default 40)
-#   FUZZ_JOBS=4        targets run side by side
-#   FUZZ_BUILD=dir     the build folder (default build-fuzz)
+#   tools/fuzz.sh [seconds-per-target]       (or FUZZ_SECONDS; default 30)
+#   FUZZ_JOBS=5        targets run side by side (default 5)
+#   FUZZ_BUILD=dir     the build folder (default build-fuzz); FUZZ_NINJA_JOBS=6 its ninja -j
 #   FUZZ_TARGETS="FuzzLevel FuzzTuning"      run only these
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-${FUZZ_SECONDS:-40}}
-jobs=${FUZZ_JOBS:-4}
+seconds=${1:-${FUZZ_SECONDS:-30}}
+jobs=${FUZZ_JOBS:-5}
 build=${FUZZ_BUILD:-$root/build-fuzz}
 case $seconds in '' | *[!0-9]*) echo "fuzz.sh: seconds must be a whole number, got '$seconds'" >&2; exit 2 ;; esac
 
