@@ -172,6 +172,14 @@ const Damage kDamages[] = {
          f.seekp(44);
          f << std::string("\0\0\0\x05", 4);
      }},
+    // A write format too new for the library opens read-only, though the file itself is writable.
+    {"a write format the library cannot write",
+     [](const fs::path& file) {
+         fillWithProgress(file);
+         std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(18);  // write version 4, read version 1 (the rollback journal's)
+         f << std::string("\x04\x01", 2);
+     }},
 };
 
 TEST_F(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreOpens) {

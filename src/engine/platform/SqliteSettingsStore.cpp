@@ -1,6 +1,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <limits>
@@ -108,10 +109,14 @@ void SqliteSettingsStore::close() {
 SqliteSettingsStore::SetUp SqliteSettingsStore::setUp(std::string& reason) {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // `readsFile`: the statement only reads the file as it is (its header, schema, pages), so a
-    // plain error there ("unsupported file format") can only come from the file's contents.
+    // plain error there ("unsupported file format") can only come from the file's contents, and so
+    // does "read-only" for a file the system lets us write (its header claims a format too new).
     auto fail = [&](int code, bool readsFile = false) {
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        return isDamage(code) || (readsFile && (code & 0xff) == SQLITE_ERROR) ? SetUp::Damaged : SetUp::Failed;
+        const int primary = code & 0xff;
+        const bool contents = readsFile && (primary == SQLITE_ERROR ||
+                                            (primary == SQLITE_READONLY && ::access(file_.c_str(), W_OK) == 0));
+        return isDamage(code) || contents ? SetUp::Damaged : SetUp::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
