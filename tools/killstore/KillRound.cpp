@@ -111,10 +111,11 @@ int run(const Options& o, const fs::path& dataDir, std::uint64_t seed) {
     double fullRun = 0.0;
     for (int round = 0; round <= o.kills; ++round) {
         const int level = levels(random);
-        // Round 0 runs to its end, which also measures how long a run lasts for the kills after it.
+        // Round 0 runs to its end, which measures how long a run lasts for the kills after it.
         const double killAfter = round == 0 ? -1.0 : std::uniform_real_distribution<double>(0.0, fullRun)(random);
         const Outcome out = play(o, dataDir, level, trace, killAfter);
-        if (round == 0) fullRun = out.wallSeconds * 1.05;
+        // The longest whole run seen so far bounds the kill moments, so long levels are cut late too.
+        if (!out.killed) fullRun = std::max(fullRun, out.wallSeconds * 1.05);
 
         std::vector<std::string> problems;
         if (!out.killed && out.exitStatus != 0)
