@@ -18,6 +18,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the checks CI runs before building: formatting, and regenerating the animation data
   clang-format python3
+  # the fuzz build (tools/fuzz.sh): clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 sudo=()

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace velmora::app {
@@ -11,6 +12,10 @@ std::filesystem::path defaultDataFolder();
 std::filesystem::path settingsStoreFile(const std::filesystem::path& dataDir);
 std::filesystem::path logFilePath(const std::filesystem::path& dataDir);
 std::filesystem::path lockFilePath(const std::filesystem::path& dataDir);
+// Why the game cannot keep the player's progress in `dataDir` (a read-only or full disk, no
+// permission), found by writing and syncing a small file there; empty when it can. Asked at
+// start-up: the game refuses to start rather than play on without saving.
+std::string dataFolderWriteError(const std::filesystem::path& dataDir);
 // Every file above with the store's companions: what an output file must never overwrite.
 std::vector<std::filesystem::path> keptFiles(const std::filesystem::path& dataDir);
 

@@ -12,6 +12,7 @@
 #include "app/ServiceStartup.h"
 #include "app/SettingsFactory.h"
 #include "app/StopSignal.h"
+#include "app/TracedSettingsStore.h"
 #include "engine/EngineModules.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputScript.h"
@@ -58,6 +59,14 @@ int launch(const LaunchOptions& options) {
         printError("cannot create the data folder " + options.dataDir.string() + ": " + ec.message());
         return kExitFailure;
     }
+    // Playing on a folder that cannot be written would lose every step of progress: stop at once,
+    // with the one reason, before the lock, the log or the store report it each their own way.
+    if (const std::string why = dataFolderWriteError(options.dataDir); !why.empty()) {
+        printError("cannot save progress in the data folder " + options.dataDir.string() + " (" + why +
+                   "); velmora does not start rather than lose it. Free some disk space, make the folder "
+                   "writable, or choose another with --data-dir");
+        return kExitFailure;
+    }
     // Before the log and the store are touched: a second game must not truncate the first one's log.
     const DataFolderLock lock(options.dataDir);
     if (!lock.held()) {
@@ -75,7 +84,7 @@ int launch(const LaunchOptions& options) {
         printError("cannot open the settings store in " + options.dataDir.string());
         return kExitFailure;
     }
-    runtime.setSettings(std::move(settings));
+    runtime.setSettings(std::make_unique<TracedSettingsStore>(std::move(settings), runtime));
 
     // A fixed default keeps headless runs reproducible; a played game gets a fresh seed each launch.
     const bool reproducible = options.headless || options.screenshot();

@@ -88,6 +88,9 @@ TEST(InputScript, BadFilesNameFileAndField) {
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1]], "duration": 0.2}]})", "swipes[0].points[1]"},
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1,1]]}]})", "swipes[0].duration"},
         {R"({"swipes": [{"t": 1, "points": [[0,0],[1,1]], "duration": 1e9}]})", "swipes[0].duration"},
+        // Far past any screen a float holds infinity, and every ray through the point is no number.
+        {R"({"swipes": [{"t": 0, "points": [[0,0],[1e300,1e300]], "duration": 1}]})", "swipes[0].points[1]"},
+        {R"({"samples": [{"t": 1, "x": 1, "y": -1e39, "down": true}]})", "samples[0].y"},
         {R"([1, 2])", ""},
         {R"({"samples": [)", "samples[0]"},
     };

@@ -164,6 +164,22 @@ const Damage kDamages[] = {
          f.seekp(4096 * 2);  // leaves the header page alone
          f << std::string(4096 * 3, '\x5a');
      }},
+    // The library refuses the file with a plain error rather than a damage code.
+    {"a schema format the library does not support",
+     [](const fs::path& file) {
+         fillWithProgress(file);
+         std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(44);
+         f << std::string("\0\0\0\x05", 4);
+     }},
+    // A write format too new for the library opens read-only, though the file itself is writable.
+    {"a write format the library cannot write",
+     [](const fs::path& file) {
+         fillWithProgress(file);
+         std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(18);  // write version 4, read version 1 (the rollback journal's)
+         f << std::string("\x04\x01", 2);
+     }},
 };
 
 TEST_F(SqliteStore, DamagedFileIsMovedAsideAndAFreshStoreOpens) {

@@ -24,12 +24,15 @@ std::string readBoundedFile(const fs::path& file, std::size_t maxBytes) {
     const std::uintmax_t size = fs::file_size(file, ec);
     if (!ec && size > maxBytes) throw AssetError(name, "", tooLarge);
 
-    // Read up to one byte past the bound: the file may have grown since it was measured.
-    std::string text(maxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // Read in pieces up to one byte past the bound: the file may have grown since it was measured,
+    // and a small file then costs no more than its size.
+    std::string text;
+    char piece[16 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > maxBytes) throw AssetError(name, "", tooLarge);
+    }
     if (in.bad()) throw AssetError(name, "", "cannot read the file");
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > maxBytes) throw AssetError(name, "", tooLarge);
     return text;
 }
 

@@ -16,6 +16,9 @@ constexpr double kMaxSwipeDuration = 60.0;
 // frame) and the points of one swipe.
 constexpr std::size_t kMaxSamples = 200000;
 constexpr std::size_t kMaxSwipePoints = 10000;
+// Pointer positions are screen pixels; far beyond any screen, a value (1e300) becomes infinity in
+// a float and every ray, distance and swipe length through it turns into no number at all.
+constexpr double kMaxCoordinate = 1e6;
 
 void checkSampleCount(const JsonReader& node, std::size_t count) {
     if (count > kMaxSamples)
@@ -43,7 +46,8 @@ AppStateChange readAppState(const JsonReader& r) {
 PointerSample readSample(const JsonReader& r) {
     PointerSample s;
     s.t = r.number("t", 0.0, kMaxTime);
-    s.position = {static_cast<float>(r.number("x")), static_cast<float>(r.number("y"))};
+    s.position = {static_cast<float>(r.number("x", -kMaxCoordinate, kMaxCoordinate)),
+                  static_cast<float>(r.number("y", -kMaxCoordinate, kMaxCoordinate))};
     s.down = r.boolean("down");
     return s;
 }
@@ -55,7 +59,12 @@ std::vector<PointerSample> readSwipe(const JsonReader& r) {
     if (pointsNode.size() > kMaxSwipePoints)
         pointsNode.fail("more than " + std::to_string(kMaxSwipePoints) + " points");
     std::vector<glm::vec2> points;
-    for (const JsonReader& p : pointsNode.items()) points.push_back(p.asVec2());
+    for (const JsonReader& p : pointsNode.items()) {
+        const glm::vec2 point = p.asVec2();
+        if (!(std::fabs(point.x) <= kMaxCoordinate && std::fabs(point.y) <= kMaxCoordinate))
+            p.fail("a point more than " + std::to_string(static_cast<long>(kMaxCoordinate)) + " pixels off the screen");
+        points.push_back(point);
+    }
     if (points.size() < 2) pointsNode.fail("a swipe needs at least two points");
     return InputScript::expandSwipe(start, points, duration);
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <limits>
@@ -107,9 +108,15 @@ void SqliteSettingsStore::close() {
 
 SqliteSettingsStore::SetUp SqliteSettingsStore::setUp(std::string& reason) {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int code) {
+    // `readsFile`: the statement only reads the file as it is (its header, schema, pages), so a
+    // plain error there ("unsupported file format") can only come from the file's contents, and so
+    // does "read-only" for a file the system lets us write (its header claims a format too new).
+    auto fail = [&](int code, bool readsFile = false) {
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        return isDamage(code) ? SetUp::Damaged : SetUp::Failed;
+        const int primary = code & 0xff;
+        const bool contents = readsFile && (primary == SQLITE_ERROR ||
+                                            (primary == SQLITE_READONLY && ::access(file_.c_str(), W_OK) == 0));
+        return isDamage(code) || contents ? SetUp::Damaged : SetUp::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
@@ -118,21 +125,21 @@ SqliteSettingsStore::SetUp SqliteSettingsStore::setUp(std::string& reason) {
     // FULL syncs the log on every commit: a write that returned survives a power cut as well.
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
+        if (rc != SQLITE_OK) return fail(rc, true);
     }
 
     // A file can open and still be broken inside (cut short, overwritten pages); only a full
     // check finds that before a read quietly returns a default over the player's progress.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    if (rc != SQLITE_OK) return fail(rc, true);
     std::string verdict;
     while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         if (verdict.empty() && text) verdict = text;
     }
     sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) return fail(rc);
+    if (rc != SQLITE_DONE) return fail(rc, true);
     if (verdict != "ok") {
         reason = "integrity check: " + verdict;
         return SetUp::Damaged;

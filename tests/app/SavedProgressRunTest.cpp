@@ -1,0 +1,59 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/VelmoraProcess.h"
+#include "engine/platform/SqliteSettingsStore.h"
+
+using app_tests::runVelmora;
+using app_tests::TempFolder;
+using nlohmann::json;
+
+namespace {
+
+// Each write of the store shows in the trace twice: what is about to be written, then that the
+// store has committed it. The second line is what a killed run may count on.
+TEST(SavedProgressRun, EveryCommittedWriteIsAcknowledgedInTheTrace) {
+    TempFolder data;
+    const auto r = runVelmora({"--headless", "--seconds", "0.5", "--scene", "MainMenu", "--level", "6", "--trace", "-",
+                               "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> writes;
+    for (const std::string& line : r.outLines()) {
+        const json e = json::parse(line);
+        if (e["event"] == "storeWrite" || e["event"] == "stored") writes.push_back(e);
+    }
+    ASSERT_FALSE(writes.empty());
+    ASSERT_EQ(writes.size() % 2, 0u);
+    bool levelSeen = false;
+    for (std::size_t i = 0; i < writes.size(); i += 2) {
+        EXPECT_EQ(writes[i]["event"], "storeWrite");
+        EXPECT_EQ(writes[i + 1]["event"], "stored");
+        EXPECT_EQ(writes[i]["key"], writes[i + 1]["key"]);
+        if (writes[i]["key"] == "currentLevel" && writes[i]["value"] == 6) levelSeen = true;
+    }
+    EXPECT_TRUE(levelSeen);
+    auto store = engine::SqliteSettingsStore::open(data.path() / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("currentLevel"), 6);
+}
+
+// A folder the game cannot write would lose every step of progress: one line says so and the game
+// does not start. /sys stands in for a read-only disk (not even root may create files there).
+TEST(SavedProgressRun, AnUnwritableDataFolderStopsTheGameWithOneMessage) {
+    const int probe = ::open("/sys/velmora-write-check", O_WRONLY | O_CREAT, 0644);
+    if (probe >= 0) {
+        ::close(probe);
+        ::unlink("/sys/velmora-write-check");
+        GTEST_SKIP() << "/sys is writable here";
+    }
+    const auto r = runVelmora({"--headless", "--seconds", "0.5", "--data-dir", "/sys"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.errLines().size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("cannot save progress in the data folder /sys"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("does not start"), std::string::npos) << r.err;
+}
+
+}  // namespace
