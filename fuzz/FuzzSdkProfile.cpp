@@ -1,5 +1,8 @@
-// The SDK stand-ins' profile (--sdk-profile), with the ad requests it may script.
+// The SDK stand-ins' profile (--sdk-profile): every section the start-up reads, with the ad
+// requests it may script.
 #include "FuzzInput.h"
+#include "sdk/ConsentProfile.h"
+#include "sdk/MobileAdsProfile.h"
 #include "sdk/SdkProfile.h"
 #include "services/ScriptedAdRequests.h"
 
@@ -14,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expectLoadOrAssetError(path.string(), [&] {
         for (const auto& r : ScriptedAdRequests::load(path)) fuzz::check(r.at >= 0, "a request before launch");
     });
+    fuzz::expectLoadOrAssetError(path.string(), [&] { sdk::MobileAdsProfile::load(path); });
+    fuzz::expectLoadOrAssetError(path.string(), [&] { sdk::ConsentProfile::load(path); });
     return 0;
 }

@@ -25,12 +25,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// After a level's last swipe: the pass comes within about three seconds and its panel five after
-// that; NEXT then saves the next level as the player's progress.
+// After a level's last swipe: the pass comes within about three seconds and the level-complete
+// screen, which saves the next level as the player's progress, five after that; its continue
+// button then pays the coins (2 s of counting) and reloads under a 1 s fade.
 constexpr double kNextAfterLastSwipe = 12.0;
-constexpr double kEndAfterNext = 2.0;
+constexpr double kEndAfterNext = 3.5;
 
-// The stored winning input of `level` with a tap on NEXT once the level is won, written to `file`;
+// The stored winning input of `level` with a tap on continue once the level is won, written to `file`;
 // returns the game seconds the run needs.
 double writeRoundInput(const Options& o, int level, const fs::path& file) {
     char name[32];
@@ -39,7 +40,7 @@ double writeRoundInput(const Options& o, int level, const fs::path& file) {
     nlohmann::json script = nlohmann::json::parse(in);
     double last = 0.0;
     for (const auto& swipe : script.at("swipes")) last = std::max(last, swipe.at("t").get<double>());
-    script["taps"] = nlohmann::json::array({{{"t", last + kNextAfterLastSwipe}, {"tap", "NEXT"}}});
+    script["taps"] = nlohmann::json::array({{{"t", last + kNextAfterLastSwipe}, {"tap", "NextBtn"}}});
     std::ofstream(file) << script.dump();
     return last + kNextAfterLastSwipe + kEndAfterNext;
 }
