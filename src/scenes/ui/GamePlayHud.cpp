@@ -48,8 +48,8 @@ void buildCoins(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLoo
 }
 
 void buildLevel(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLook& look, GamePlayUiHandler& hud) {
-    engine::Image& plate = decoration(rt, group, "LevelPlate", look.pill, kTop, {0.0f, -100.0f}, {380.0f, 100.0f});
-    hud.levelTxt = &bold(ui::label(rt, plate.entity(), "LEVEL 1", kCentre, {0.0f, 2.0f}, {360.0f, 90.0f}, 58.0f));
+    engine::Image& plate = decoration(rt, group, "LevelPlate", look.pill, kTop, {0.0f, -100.0f}, {320.0f, 100.0f});
+    hud.levelTxt = &bold(ui::label(rt, plate.entity(), "LEVEL 1", kCentre, {0.0f, 2.0f}, {300.0f, 90.0f}, 56.0f));
 
     engine::Entity& row = ui::panel(rt, group, "LevelPips");
     row.get<engine::RectTransform>()->place(kTop, {0.0f, -190.0f}, {kPipSpacing * kPips, kPipSize});
