@@ -18,6 +18,7 @@ const GameData& GameData::get() {
         d.levels = GameAssets::loadLevelList(folder / "levels" / "levels.json");
         d.celebration = CeleBrationData::load(folder / "celebration.json");
         d.resultScreens = GameAssets::loadResultScreens(folder / "ui" / "resultscreens.json");
+        d.gamePlayHud = GameAssets::loadGamePlayHud(folder / "ui" / "hud.json");
         d.mainMenu = GameAssets::loadMainMenu(folder / "ui" / "main_menu.json", engine::SpriteLibrary::shared());
         d.tutorial = GameAssets::loadTutorialLook(folder / "ui" / "tutorial.json");
         d.settingsLinks = GameAssets::loadSettingsLinks(folder / "ui" / "settings.json");
@@ -29,6 +30,7 @@ const GameData& GameData::get() {
         humanoidRig();
         EmojiesSO::shared();
         engine::SpriteLibrary::shared().merge(d.resultScreens.sprites);
+        engine::SpriteLibrary::shared().merge(d.gamePlayHud.sprites);
         return d;
     }();
     return data;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/EnvironmentLook.h"
+#include "game/data/GamePlayHudLook.h"
 #include "game/data/LevelLayout.h"
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
@@ -22,6 +23,7 @@ struct GameData {
     std::vector<LevelLayout> levels;
     std::shared_ptr<const CeleBrationData> celebration;
     ResultScreensLook resultScreens;
+    GamePlayHudLook gamePlayHud;
     MainMenuLook mainMenu;
     TutorialLook tutorial;
     std::vector<SettingsLink> settingsLinks;

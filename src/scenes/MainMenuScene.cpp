@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/GamesAdsController.h"
 #include "game/ball/BallController.h"
@@ -26,13 +27,13 @@
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/GamePlayHud.h"
 #include "scenes/ui/LevelCompleteScreen.h"
 #include "scenes/ui/LevelFailedScreen.h"
 #include "scenes/ui/MainMenuOverlay.h"
 #include "scenes/ui/SettingPanelLayout.h"
 #include "scenes/ui/TutorialHints.h"
 #include "scenes/ui/UiFactory.h"
-#include "store/GameConstants.h"
 
 namespace velmora {
 
@@ -104,9 +105,9 @@ void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel) {
     closeThroughMenu(settingPanel, "SettingsCloseBtn", settingPanel, menu);
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
-    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
-              {0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 120.0f}, 80.0f)
-        .bold = true;
+    // The header carries the menu's own level caption and balance: the HUD waits until it has gone.
+    buildGamePlayHud(rt, play, GameData::get().gamePlayHud,
+                     menu.header ? menu.header->entity().get<engine::RectTransform>() : nullptr);
     panels.gamePlayPanel = &play;
     panels.levelPassedPanel = &buildLevelCompleteScreen(rt, canvas, GameData::get().resultScreens);
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");

@@ -256,4 +256,27 @@ ResultScreensLook GameAssets::loadResultScreens(const std::filesystem::path& fil
     return out;
 }
 
+GamePlayHudLook GameAssets::loadGamePlayHud(const std::filesystem::path& file) {
+    const JsonReader doc(JsonReader::parseFile(file), file.string());
+    if (!doc.isObject()) doc.fail("expected an object with \"praises\" and \"goalBanners\"");
+    GamePlayHudLook out;
+    out.sprites = engine::SpriteLibrary::load(file);
+    const auto pictures = [&](const char* key) {
+        const auto items = doc.items(key);
+        if (items.empty()) doc.at(key).fail("at least one picture is needed");
+        std::vector<HeaderSprite> list;
+        for (const JsonReader& p : items) list.push_back(header(p, out.sprites));
+        return list;
+    };
+    out.praises = pictures("praises");
+    out.goalBanners = pictures("goalBanners");
+    out.coin = spriteName(doc, "coin", out.sprites);
+    out.pill = spriteName(doc, "pill", out.sprites);
+    out.pip = spriteName(doc, "pip", out.sprites);
+    out.pipFilled = spriteName(doc, "pipFilled", out.sprites);
+    out.skipButton = spriteName(doc, "skipButton", out.sprites);
+    out.skipIcon = spriteName(doc, "skipIcon", out.sprites);
+    return out;
+}
+
 }  // namespace velmora

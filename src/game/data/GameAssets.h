@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/EnvironmentLook.h"
+#include "game/data/GamePlayHudLook.h"
 #include "game/data/LevelLayout.h"
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
@@ -29,6 +30,8 @@ class GameAssets {
     // The level-complete and level-failed screens' items (assets/ui/resultscreens.json). Every
     // sprite named must be drawn by the file's own "sprites" or the game's sprite library.
     static ResultScreensLook loadResultScreens(const std::filesystem::path& file);
+    // The in-level HUD's items (assets/ui/hud.json), sprites drawn as for the result screens.
+    static GamePlayHudLook loadGamePlayHud(const std::filesystem::path& file);
     // Every sprite it names must be in the library.
     static MainMenuLook loadMainMenu(const std::filesystem::path& file, const engine::SpriteLibrary& sprites);
 
