@@ -7,6 +7,7 @@
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/data/ScreenLooks.h"
+#include "game/data/ShopCatalog.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ struct GameData {
     TutorialLook tutorial;
     std::vector<SettingsLink> settingsLinks;
     SplashLook splash;
+    ShopCatalog shop;
 
     static const GameData& get();
 };
