@@ -160,7 +160,7 @@ engine::Prefab previewTemplate(const std::shared_ptr<CustomizationData>& data, f
                                                            {"boots", {0.1f, 0.1f, 0.1f, 1.0f}}};
                               buildHumanoidBody(rt, kitModel, paint, {{"shirt", kitLook}, {"socks", kitLook}});
                               engine::Entity& ballModel = rt.create("FootballModel", &root);
-                              ballModel.transform().setLocalScale(glm::vec3(0.4f / ballRadius));
+                              ballModel.transform().setLocalScale(glm::vec3(0.3f / ballRadius));
                               auto& ball = ballModel.add<engine::MeshRenderer>();
                               ball.mesh = SportMeshes::ball(ballRadius);
                               ball.sharedMaterial = ballLook;
