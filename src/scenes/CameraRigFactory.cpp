@@ -23,6 +23,8 @@ engine::VirtualCamera& virtualCamera(engine::Runtime& rt, engine::Entity& parent
     return cam;
 }
 
+}  // namespace
+
 // A burst of paper over the goal mouth that keeps falling for a few seconds.
 engine::Prefab confettiTemplate() {
     return engine::Prefab("Confetti", [](engine::Runtime& rt) -> engine::Entity& {
@@ -46,6 +48,8 @@ engine::Prefab confettiTemplate() {
         return e;
     });
 }
+
+namespace {
 
 engine::Prefab celebrationCameraTemplate(float fov) {
     return engine::Prefab("CelebrationCamera", [fov](engine::Runtime& rt) -> engine::Entity& {

@@ -23,6 +23,7 @@ const GameData& GameData::get() {
         d.tutorial = GameAssets::loadTutorialLook(folder / "ui" / "tutorial.json");
         d.settingsLinks = GameAssets::loadSettingsLinks(folder / "ui" / "settings.json");
         d.splash = GameAssets::loadSplashLook(folder / "ui" / "splash.json");
+        d.shop = GameAssets::loadShopCatalog(folder / "ui" / "shop.json");
         // The files read on first use are read now, so a broken one stops the game at start
         // rather than at the first level with a keeper or the first emoji.
         fieldPlayerAnimations();

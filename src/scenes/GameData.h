@@ -8,6 +8,7 @@
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/data/ScreenLooks.h"
+#include "game/data/ShopCatalog.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -28,6 +29,7 @@ struct GameData {
     TutorialLook tutorial;
     std::vector<SettingsLink> settingsLinks;
     SplashLook splash;
+    ShopCatalog shop;
 
     static const GameData& get();
 };

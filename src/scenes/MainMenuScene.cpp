@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/ads/GamesAdsController.h"
 #include "game/ball/BallController.h"
@@ -17,6 +18,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSpowner.h"
 #include "game/players/PlayerManager.h"
+#include "game/screens/LevelCompleteScript.h"
 #include "game/screens/MainMenuScript.h"
 #include "game/screens/SaveFailedNotice.h"
 #include "scenes/CameraRigFactory.h"
@@ -24,9 +26,11 @@
 #include "scenes/GameData.h"
 #include "scenes/MatchExtras.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopLooks.h"
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/CustomizeScreen.h"
 #include "scenes/ui/GamePlayHud.h"
 #include "scenes/ui/LevelCompleteScreen.h"
 #include "scenes/ui/LevelFailedScreen.h"
@@ -45,7 +49,7 @@ void buildSun(engine::Runtime& rt) {
     sun.add<engine::Light>();
 }
 
-BallController& buildBall(engine::Runtime& rt, const Tuning& tuning) {
+BallController& buildBall(engine::Runtime& rt, const Tuning& tuning, const CustomizationData& shop) {
     engine::Entity& ball = rt.create("Ball");
     ball.setTag("ball");
     ball.setLayer(layers::kBall);
@@ -57,9 +61,8 @@ BallController& buildBall(engine::Runtime& rt, const Tuning& tuning) {
     capsule.setMaterial({0.6f, 0.45f});
     auto& look = ball.add<engine::MeshRenderer>();
     look.mesh = SportMeshes::ball(tuning.ball.radius);
-    look.material.pattern = "football";
-    look.material.color = {0.97f, 0.97f, 0.97f, 1.0f};
-    look.material.secondaryColor = {0.08f, 0.08f, 0.1f, 1.0f};
+    // The worn ball's look, which the shop and the gift-ball screen change while it is in play.
+    look.sharedMaterial = shop.footballMaterial;
 
     auto& controller = ball.add<BallController>();
     controller.rb = &rb;
@@ -94,7 +97,7 @@ void closeThroughMenu(engine::Entity& node, const std::string& closeButton, engi
     for (engine::Entity* child : node.children()) closeThroughMenu(*child, closeButton, subPanel, menu);
 }
 
-void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel) {
+void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel, const std::shared_ptr<CustomizationData>& shop) {
     engine::Entity& canvas = ui::canvas(rt, "Canvas", 0);
 
     UiElements panels;
@@ -104,12 +107,16 @@ void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel) {
     MainMenuScript& menu = buildMainMenuOverlay(rt, *panels.mainMenuPanel, GameData::get().mainMenu, subPanels);
     closeThroughMenu(settingPanel, "SettingsCloseBtn", settingPanel, menu);
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
+    // Hidden before the shop is added: it starts when the menu's skins button opens it.
+    panels.customizePanel->setActive(false);
+    buildCustomizeScreen(rt, *panels.customizePanel, shop, GameData::get().tuning.ball.radius);
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
     // The header carries the menu's own level caption and balance: the HUD waits until it has gone.
     buildGamePlayHud(rt, play, GameData::get().gamePlayHud,
                      menu.header ? menu.header->entity().get<engine::RectTransform>() : nullptr);
     panels.gamePlayPanel = &play;
     panels.levelPassedPanel = &buildLevelCompleteScreen(rt, canvas, GameData::get().resultScreens);
+    panels.levelPassedPanel->get<LevelCompleteScript>()->customizationData = shop;
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
     panels.levelFailedPanel = &buildLevelFailedScreen(rt, canvas, GameData::get().resultScreens);
     // The level opens under the main menu with the play panel already live: no code ever
@@ -159,7 +166,12 @@ void buildMainMenuScene(engine::Runtime& runtime) {
 
     buildSun(runtime);
     buildCameraRig(runtime, context);
-    BallController& ball = buildBall(runtime, data.tuning);
+    // The stored choices are worn from the level's first frame.
+    const auto shop = ShopLooks::customizationData(data.shop, data.tuning.ball.radius, engine::SpriteLibrary::shared());
+    context->kitMaterial = shop->kitMaterial;
+    BallController& ball = buildBall(runtime, data.tuning, *shop);
+    runtime.emit("equippedLooks", {{"ball", ball.entity().get<engine::MeshRenderer>()->drawnMaterial().name},
+                                   {"kit", shop->kitMaterial->name}});
     context->ball = &ball.entity();
     context->ballController = &ball;
     context->input = &runtime.create("InputManager").add<InputManager>();
@@ -167,7 +179,7 @@ void buildMainMenuScene(engine::Runtime& runtime) {
     auto& players = runtime.create("PlayerManager").add<PlayerManager>();
     players.data = data.celebration;
     context->players = &players;
-    buildScreens(runtime, buildSettingPanel(runtime, data.settingsLinks));
+    buildScreens(runtime, buildSettingPanel(runtime, data.settingsLinks), shop);
     runtime.create("GamesAdsController").add<GamesAdsController>();
     buildMatchExtras(runtime, context);
 

@@ -11,9 +11,15 @@ namespace engine {
 class MeshRenderer : public Component {
   public:
     std::shared_ptr<Mesh> mesh;
+    // The renderer's own look, used while it draws with no shared material.
     Material material;
+    // A look several renderers draw with (a team's kit, the ball of the shop and of play): change
+    // it once and every one of them shows the change on the next frame.
+    std::shared_ptr<const Material> sharedMaterial;
     bool castShadows = true;
     bool receiveShadows = true;
+
+    const Material& drawnMaterial() const { return sharedMaterial ? *sharedMaterial : material; }
 };
 
 }  // namespace engine

@@ -57,17 +57,18 @@ void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
     transparent_.clear();
     for (MeshRenderer* r : runtime.findAll<MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
-        if (!r->material.pattern.empty() && SurfacePatterns::id(r->material.pattern) == 0 &&
-            std::find(warnedPatterns_.begin(), warnedPatterns_.end(), r->material.pattern) == warnedPatterns_.end()) {
-            warnedPatterns_.push_back(r->material.pattern);
-            Log::warning("Unknown material pattern '" + r->material.pattern + "'; drawing it plain");
+        const Material& m = r->drawnMaterial();
+        if (!m.pattern.empty() && SurfacePatterns::id(m.pattern) == 0 &&
+            std::find(warnedPatterns_.begin(), warnedPatterns_.end(), m.pattern) == warnedPatterns_.end()) {
+            warnedPatterns_.push_back(m.pattern);
+            Log::warning("Unknown material pattern '" + m.pattern + "'; drawing it plain");
         }
         const MeshCache::Gpu& gpu = meshes_.get(r->mesh);
         if (gpu.indexCount == 0) continue;
         const glm::mat4 model = r->transform().localToWorld();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu.centre, 1.0f));
         Draw d{r, &gpu, model, glm::length(centre - eye)};
-        (r->material.transparent ? transparent_ : opaque_).push_back(d);
+        (m.transparent ? transparent_ : opaque_).push_back(d);
     }
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
@@ -178,7 +179,7 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
 void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent) {
     ShaderProgram& p = *lit_;
     for (const Draw& d : draws) {
-        const Material& m = d.renderer->material;
+        const Material& m = d.renderer->drawnMaterial();
         if (m.doubleSided)
             glDisable(GL_CULL_FACE);
         else

@@ -8,6 +8,7 @@
 #include "game/data/MainMenuLook.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/data/ScreenLooks.h"
+#include "game/data/ShopCatalog.h"
 #include "game/data/Tuning.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ class GameAssets {
     static std::vector<SettingsLink> loadSettingsLinks(const std::filesystem::path& file);
     // At least six logos: the animation moves the first three and fades in the next three.
     static SplashLook loadSplashLook(const std::filesystem::path& file);
+    // The shop's items (GameAssetsShop.cpp): at least one football, and no family longer than
+    // the footballs.
+    static ShopCatalog loadShopCatalog(const std::filesystem::path& file);
 };
 
 }  // namespace velmora

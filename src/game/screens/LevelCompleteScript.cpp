@@ -6,13 +6,17 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/level/GameManager.h"
 #include "game/pickups/CoinScript.h"
+#include "game/screens/CardStatus.h"
 #include "services/AdController.h"
+#include "store/FootballData.h"
 #include "store/GameConstants.h"
 
 namespace velmora {
@@ -47,6 +51,7 @@ void LevelCompleteScript::onEnable() {
 
 void LevelCompleteScript::start() {
     started_ = true;
+    if (engine::Camera* camera = engine::Camera::main()) cameraTans = &camera->entity();
     if (sprites && !sprites->sprites.empty() && levelpassTxt) {
         const auto pick =
             static_cast<std::size_t>(runtime().random().range(0, static_cast<int>(sprites->sprites.size())));
@@ -102,6 +107,11 @@ bool LevelCompleteScript::beginPath() {
 }
 
 void LevelCompleteScript::ContinueButton() {
+    // Back on the next button after the gift bar's "no thanks": it only leads on now.
+    if (giftOpened_) {
+        NextBtn();
+        return;
+    }
     if (!beginPath()) return;
     // The level number was advanced when the screen started: past the first levels, every win
     // goes through the gift-football progress.
@@ -129,6 +139,10 @@ void LevelCompleteScript::GiveReward() {
     // another screen's request) buys nothing here.
     const int choice = AdIndex;
     AdIndex = -1;
+    if (choice == kGiftFillChoice) {
+        fillGiftNow();
+        return;
+    }
     if (choice < 0 || choice > static_cast<int>(AdRewardType::TwoxReward) || !beginPath()) return;
     runtime().emit("GiveReward", {{"reward", choice}});
     switch (static_cast<AdRewardType>(choice)) {
@@ -150,9 +164,14 @@ void LevelCompleteScript::GiveReward() {
     }
 }
 
-void LevelCompleteScript::RewardCancelled() { AdIndex = -1; }
+void LevelCompleteScript::RewardCancelled() {
+    // The gift bar's video was not watched: its button is offered again.
+    if (AdIndex == kGiftFillChoice && !giftUnlocked_) show(fillBtn, true);
+    AdIndex = -1;
+}
 
 void LevelCompleteScript::NoadAvailable() {
+    if (AdIndex == kGiftFillChoice && !giftUnlocked_) show(fillBtn, true);
     AdIndex = -1;
     show(noadAvailabel, true);
 }
@@ -173,7 +192,14 @@ void LevelCompleteScript::playAgain() {
     NextBtn();
 }
 
-void LevelCompleteScript::NextBtn() { GameManager::ReloadLevel(runtime()); }
+void LevelCompleteScript::NextBtn() {
+    // However many ways off the screen end in a reload (the gift bar's timer, its buttons), the
+    // level reloads once.
+    if (reloadAsked_) return;
+    reloadAsked_ = true;
+    cancelInvoke("NextBtn");
+    GameManager::ReloadLevel(runtime());
+}
 
 void LevelCompleteScript::EnableChestBoxPanel() {
     if (!beginPath()) return;
@@ -183,10 +209,127 @@ void LevelCompleteScript::EnableChestBoxPanel() {
 void LevelCompleteScript::EnableNextBtn() { show(nextBtn, true); }
 
 void LevelCompleteScript::SetCurrentRewardSprite() {
-    // The gift-football progress opens here once it is part of the game; until then its
-    // continuation, the next level, follows at once.
     runtime().emit("SetCurrentRewardSprite");
+    show(Coins, false);
+    playerData = std::make_unique<FootballData>();
+    const std::vector<Data> none;
+    const std::vector<Data>& balls = customizationData ? customizationData->footballData : none;
+    int target = -1;
+    for (int i = kFirstGiftFootball; i < static_cast<int>(balls.size()); ++i) {
+        if (balls[static_cast<std::size_t>(i)].productType != ProductType::gift) continue;
+        if (storedCardStatus(playerData->GetData(i)) != cardStatus::not_Purchased) continue;
+        target = i;
+        break;
+    }
+    if (target < 0) {
+        NextBtn();
+        return;
+    }
+    giftOpened_ = true;
+    currentIndex = target;
+    if (foolballrendere) foolballrendere->sprite = balls[static_cast<std::size_t>(target)].productSprit;
+    show(giftView, true);
+    // A damaged store's progress is read as what it can have been.
+    const float f = std::clamp(GameConstants::GetFillAmount(), 0.0f, 1.0f - kGiftStep);
+    if (fillRewardImage) fillRewardImage->fillAmount = f;
+    setFigure(renderFillAmount, static_cast<long long>(f * 100.0f));
+    const float t = f >= 1.0f - kGiftStep ? 1.0f : f + kGiftStep;
+    if (t >= 1.0f) {
+        show(fillBtn, false);  // nothing left to fill
+        if (confity && cameraTans) {
+            engine::Entity& burst = confity.instantiate(runtime(), cameraTans->transform().position(),
+                                                        cameraTans->transform().rotation(), cameraTans.get());
+            burst.transform().setLocalPosition({0.0f, 0.39f, 7.12f});
+        }
+    }
+    runtime().emit("giftProgress", {{"item", target}, {"from", f}, {"to", t}});
+    fillRendereringImage(t, f);
+}
+
+void LevelCompleteScript::fillRendereringImage(float toBeFilled, float fillammount) {
+    show(Coins, false);
+    const int run = ++fillRun_;
+    engine::TweenModule& tweens = engine::TweenModule::of(runtime());
+    if (renderFillAmount) tweens.kill(*renderFillAmount);
+    if (fillRewardImage) {
+        tweens.kill(*fillRewardImage);
+        engine::Tweens::fill(*fillRewardImage, toBeFilled, kGiftFill).onComplete([this, run, toBeFilled] {
+            if (run == fillRun_) giftFilled(toBeFilled);
+        });
+    }
+    engine::Handle<engine::Text> figure = renderFillAmount;
+    engine::Tweens::counter(
+        runtime(), static_cast<int>(fillammount * 100.0f), static_cast<int>(toBeFilled * 100.0f), kGiftFill,
+        [figure](int v) mutable {
+            if (figure) figure->text = engine::formatInteger(v);
+        },
+        renderFillAmount.get());
+}
+
+void LevelCompleteScript::giftFilled(float target) {
+    engine::Log::info("EquipButtonSettoTrue" + engine::formatDecimal(target));
+    if (target >= 0.9f) {
+        giftUnlocked_ = true;
+        show(equipBtn, true);
+        show(Coins, false);
+        show(fillBtn, false);
+        engine::Log::error("Equip Button set to active");
+        GameConstants::SetFillAmount(0.0f);
+        playerData = std::make_unique<FootballData>();
+        playerData->SetData(currentIndex, static_cast<int>(cardStatus::available));
+        runtime().emit("giftUnlocked", {{"item", currentIndex}});
+        return;
+    }
+    GameConstants::SetFillAmount(target);
+    invoke("NextBtn", kGiftNextDelay);
+}
+
+void LevelCompleteScript::fillGiftNow() {
+    if (!giftOpened_ || giftUnlocked_ || reloadAsked_) return;
+    cancelInvoke("NextBtn");
+    const float from = fillRewardImage ? fillRewardImage->fillAmount : 0.0f;
+    runtime().emit("GiveReward", {{"reward", kGiftFillChoice}});
+    fillRendereringImage(1.0f, from);
+}
+
+void LevelCompleteScript::FillRewardBtn() {
+    if (!giftOpened_ || giftUnlocked_ || reloadAsked_) return;
+    show(fillBtn, false);
+    AdIndex = kGiftFillChoice;
+    runtime().emit("RewardRequests", {{"reward", kGiftFillChoice}});
+    if (AdController* ads = AdController::instance.get()) {
+        ads->ShowAd(AdType::REWARDED);
+    } else {
+        NoadAvailable();
+    }
+}
+
+void LevelCompleteScript::EquipBtn() {
+    if (!giftUnlocked_ || reloadAsked_) return;
+    playerData = std::make_unique<FootballData>();
+    if (playerData->GetData(0) == static_cast<int>(cardStatus::not_Purchased))
+        playerData->SetData(0, static_cast<int>(cardStatus::selected));
+    const int count = customizationData ? static_cast<int>(customizationData->footballData.size()) : 0;
+    for (int i = 0; i < count; ++i)
+        if (playerData->GetData(i) == static_cast<int>(cardStatus::selected))
+            playerData->SetData(i, static_cast<int>(cardStatus::available));
+    playerData->SetData(currentIndex, static_cast<int>(cardStatus::selected));
+    if (customizationData && currentIndex >= 0 && currentIndex < count)
+        *customizationData->footballMaterial =
+            customizationData->footballData[static_cast<std::size_t>(currentIndex)].productTexture;
+    runtime().emit("equip", {{"family", "football"}, {"item", currentIndex}});
     NextBtn();
+}
+
+void LevelCompleteScript::NoThanksBtn() {
+    show(giftView, false);
+    show(fillBtn, false);
+    show(equipBtn, false);
+    show(noThanksBtn, false);
+    show(nextBtn, true);
+    if (nextBtn)
+        if (auto* button = nextBtn->get<engine::Button>()) button->interactable = true;
+    for (auto& button : levelEndButtons) show(button, false);
 }
 
 void LevelCompleteScript::CoinCollection(int rewardCoins, std::function<void()> action) {
@@ -250,6 +393,9 @@ const engine::OpTable* LevelCompleteScript::operations() const {
         {"NoadAvailable", &LevelCompleteScript::NoadAvailable},
         {"EnableNextBtn", &LevelCompleteScript::EnableNextBtn},
         {"SetCurrentRewardSprite", &LevelCompleteScript::SetCurrentRewardSprite},
+        {"EquipBtn", &LevelCompleteScript::EquipBtn},
+        {"NoThanksBtn", &LevelCompleteScript::NoThanksBtn},
+        {"FillRewardBtn", &LevelCompleteScript::FillRewardBtn},
     });
     return &table;
 }

@@ -7,9 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/CustomizationData.h"
 #include "game/screens/LevelCompleteSprites.h"
+#include "store/ICustomizationSavedData.h"
 
 namespace velmora {
 
@@ -33,6 +36,13 @@ class LevelCompleteScript : public engine::Component {
     static constexpr double kRewardCount = 1.5;    // the reward counter's run, which ends the collection
     static constexpr int kLastStraightReload = 4;  // advanced level numbers up to this reload at once
     static constexpr int kChestKeys = 3;
+    // The gift-ball progress: a quarter per won level; the search for its ball starts here.
+    static constexpr int kFirstGiftFootball = 8;
+    static constexpr float kGiftStep = 0.25f;
+    static constexpr double kGiftFill = 2.0;       // seconds the bar takes to fill to its new value
+    static constexpr double kGiftNextDelay = 3.0;  // from a filled bar that is not full to the reload
+    // AdIndex while the gift bar's own video is asked for: a grant fills the bar at once.
+    static constexpr int kGiftFillChoice = 3;
 
     // Raised once when the screen starts; the goal replay plays behind it from then on.
     static engine::Event<> OnLevelCompletePanel;
@@ -56,6 +66,20 @@ class LevelCompleteScript : public engine::Component {
     int AdIndex = -1;
     std::vector<engine::Handle<engine::Entity>> levelEndButtons;  // the offers, one shown at a time
 
+    // The gift-ball progress view: giftView holds the bar, its figure, the ball and its buttons.
+    engine::Handle<engine::Entity> giftView;
+    engine::Handle<engine::Image> fillRewardImage;  // the bar, filled 0..1
+    engine::Handle<engine::Text> renderFillAmount;  // the progress in percent
+    engine::Handle<engine::Image> foolballrendere;  // the gift ball's picture
+    engine::Handle<engine::Entity> fillBtn;
+    engine::Handle<engine::Entity> noThanksBtn;
+    engine::Handle<engine::Entity> equipBtn;
+    std::shared_ptr<const CustomizationData> customizationData;
+    engine::Prefab confity;                     // the confetti of a full bar, before the camera
+    engine::Handle<engine::Entity> cameraTans;  // the main camera, taken when the screen starts
+    std::unique_ptr<ICustomizationSavedData> playerData;
+    int currentIndex = -1;  // the football the progress works towards
+
     void ContinueButton();
     void RewardRequests(int rewardType);
     void GiveBonusCoins();
@@ -66,6 +90,10 @@ class LevelCompleteScript : public engine::Component {
     void NoadAvailable();
     void EnableNextBtn();
     void SetCurrentRewardSprite();
+    void fillRendereringImage(float toBeFilled, float fillammount);
+    void EquipBtn();
+    void NoThanksBtn();
+    void FillRewardBtn();
     // Credits rewardCoins at once, flies the coins and runs the counters; action (if any) runs
     // when the reward counter ends, 2 s later.
     void CoinCollection(int rewardCoins, std::function<void()> action);
@@ -87,8 +115,15 @@ class LevelCompleteScript : public engine::Component {
     void showOneOffer();
     void setFigure(engine::Handle<engine::Text>& text, long long value);
 
+    void giftFilled(float target);
+    void fillGiftNow();
+
     bool started_ = false;
     bool pathTaken_ = false;
+    bool giftOpened_ = false;
+    bool giftUnlocked_ = false;
+    bool reloadAsked_ = false;
+    int fillRun_ = 0;  // counts fills: only the latest one's end counts
 };
 
 }  // namespace velmora

@@ -29,8 +29,8 @@ std::shared_ptr<engine::Mesh> meshOf(const engine::HumanoidRig::Shape& s) {
 
 }  // namespace
 
-engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner,
-                                  const std::map<std::string, glm::vec4>& slotColours) {
+engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner, const HumanoidPaint& slotColours,
+                                  const SharedPaint& sharedSlots) {
     const engine::HumanoidRig& rig = humanoidRig();
     std::vector<engine::Entity*> bones;
     for (const auto& bone : rig.bones()) {
@@ -45,6 +45,7 @@ engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owne
         r.mesh = meshOf(bone.shape);
         auto colour = slotColours.find(bone.slot);
         r.material.color = colour != slotColours.end() ? colour->second : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+        if (auto shared = sharedSlots.find(bone.slot); shared != sharedSlots.end()) r.sharedMaterial = shared->second;
     }
     return *bones.front();
 }

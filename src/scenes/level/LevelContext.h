@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Entity.h"
+#include "engine/render/Material.h"
 #include "game/data/Tuning.h"
 
 namespace velmora {
@@ -18,6 +19,8 @@ struct LevelContext {
     engine::Handle<InputManager> input;
     engine::Handle<PlayerManager> players;
     engine::Handle<engine::Entity> goalPoint;  // set while the level root is built
+    // The worn kit, which every mate's shirt and socks draw with; none keeps the team's paint.
+    std::shared_ptr<const engine::Material> kitMaterial;
 };
 
 }  // namespace velmora

@@ -81,7 +81,9 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     if (carrier) body.setEnabled(false);
     body.setCenter({0.0f, 0.9f, 0.0f});
 
-    buildHumanoidBody(runtime, mate, kTeamKit);
+    SharedPaint kit;
+    if (context.kitMaterial) kit = {{"shirt", context.kitMaterial}, {"socks", context.kitMaterial}};
+    buildHumanoidBody(runtime, mate, kTeamKit, kit);
 
     auto& animator = mate.add<engine::Animator>(fieldPlayerAnimations());
     auto& wrapper = mate.add<AnimatorController>();

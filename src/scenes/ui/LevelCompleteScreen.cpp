@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/screens/LevelCompleteScript.h"
+#include "scenes/ui/GiftProgressView.h"
 #include "scenes/ui/ShadowedLabel.h"
 #include "scenes/ui/UiFactory.h"
 
@@ -158,6 +159,7 @@ engine::Entity& buildLevelCompleteScreen(engine::Runtime& rt, engine::Entity& ca
     coinCounter(rt, panel, screen, look.coin);
     rewardCard(rt, panel, screen, look.coin);
     buttons(rt, panel, screen, look);
+    buildGiftProgressView(rt, panel, screen);
     return panel;
 }
 

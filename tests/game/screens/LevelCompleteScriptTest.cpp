@@ -117,7 +117,7 @@ TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
 }
 
 // The first four levels reload straight after the coins; from the level shown as 5 on, the gift
-// progress comes first.
+// progress comes first (2 s of filling, 3 s of showing it, then the 1 s fade).
 TEST(LevelCompleteScreen, ContinueGoesThroughTheGiftProgressFromTheLevelShownAsFive) {
     for (const int stored : {0, 3, 4, 9}) {
         SCOPED_TRACE("stored level " + std::to_string(stored));
@@ -127,7 +127,7 @@ TEST(LevelCompleteScreen, ContinueGoesThroughTheGiftProgressFromTheLevelShownAsF
         w.seconds(2.1);
         EXPECT_EQ(w.count("SetCurrentRewardSprite"), stored >= 4 ? 1u : 0u);
         EXPECT_EQ(w.count("sceneReload") + w.runtime.sceneLoadPending(), 0u);
-        w.seconds(1.1);
+        w.seconds(stored >= 4 ? 6.1 : 1.1);
         EXPECT_EQ(w.count("sceneReload"), 1u);
     }
 }
