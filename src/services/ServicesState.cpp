@@ -6,6 +6,8 @@
 #include "sdk/EngineAnalytics.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
+#include "sdk/PushMessagingSdk.h"
+#include "sdk/RemoteConfigSdk.h"
 #include "sdk/SdkJournal.h"
 #include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdConstants.h"
@@ -15,6 +17,7 @@
 #include "services/AppOpenAdManager.h"
 #include "services/ByteBrewAnalyticsManager.h"
 #include "services/DirectAdFormats.h"
+#include "services/FirebaseDataFetcher.h"
 #include "services/GameEventManager.h"
 #include "services/GenericVariables.h"
 #include "services/PluginCallBackManager.h"
@@ -22,6 +25,7 @@
 #include "services/ScriptedAdRequests.h"
 #include "services/TavixAnalysisManager.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
+#include "services/TavixSessionAnalyticsManager.h"
 #include "store/GameConstants.h"
 
 void ServicesState::reset() {
@@ -46,6 +50,10 @@ void ServicesState::reset() {
     sdk::AttributionSdk::reset();
     sdk::SecondAnalyticsSdk::reset();
     sdk::EngineAnalytics::reset();
+    sdk::RemoteConfigSdk::reset();
+    sdk::PushMessagingSdk::reset();
+    FirebaseDataFetcher::Instance.reset();
+    TavixSessionAnalyticsManager::resetProcessState();
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }
