@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/PlainStartInput.h"
 #include "app/VelmoraProcess.h"
-#include "engine/platform/Log.h"
-#include "levelrun/LevelRun.h"
-#include "levelrun/StoredSolutions.h"
 
 using app_tests::readFile;
 using app_tests::runVelmora;
@@ -41,13 +38,8 @@ bool has(const std::vector<std::string>& events, const std::string& event) {
 // The first level played from a plain start with its stored winning input, on a data folder
 // that may already hold an earlier launch.
 app_tests::ProcessResult playTheFirstLevel(const TempFolder& data, const std::string& now) {
-    engine::LogCapture quiet;
-    std::vector<velmora::PlannedSwipe> swipes =
-        velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(kLevel).string());
-    const double delay = velmora::LevelRun(kLevel, 1, velmora::LevelStart::Plain).startDelay();
-    for (auto& s : swipes) s.t += delay;
     const auto input = data.path() / "input.json";
-    std::ofstream(input) << velmora::LevelRun::toJson(swipes);
+    app_tests::writePlainStartInput(input, kLevel);
     return runVelmora({"--headless", "--level", std::to_string(kLevel), "--input", input.string(), "--seconds", "9",
                        "--trace", "-", "--data-dir", data.path().string(), "--now", now});
 }

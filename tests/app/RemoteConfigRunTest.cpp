@@ -3,10 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/PlainStartInput.h"
 #include "app/VelmoraProcess.h"
-#include "engine/platform/Log.h"
-#include "levelrun/LevelRun.h"
-#include "levelrun/StoredSolutions.h"
 
 using app_tests::runVelmora;
 using app_tests::TempFolder;
@@ -32,13 +30,8 @@ bool interstitialShown(const std::vector<std::string>& lines) {
 
 // The first level won with its stored input; `profile` names an SDK profile ("" for the default).
 app_tests::ProcessResult winTheFirstLevel(const TempFolder& data, const std::string& profile) {
-    engine::LogCapture quiet;
-    std::vector<velmora::PlannedSwipe> swipes =
-        velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(kLevel).string());
-    const double delay = velmora::LevelRun(kLevel, 1, velmora::LevelStart::Plain).startDelay();
-    for (auto& s : swipes) s.t += delay;
     const auto input = data.path() / "input.json";
-    std::ofstream(input) << velmora::LevelRun::toJson(swipes);
+    app_tests::writePlainStartInput(input, kLevel);
     std::vector<std::string> args = {
         "--headless", "--level", std::to_string(kLevel), "--input",           input.string(), "--seconds", "25",
         "--trace",    "-",       "--data-dir",           data.path().string()};
