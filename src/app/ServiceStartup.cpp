@@ -7,6 +7,8 @@
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "sdk/MobileAdsProfile.h"
+#include "sdk/PushMessagingSdk.h"
+#include "sdk/RemoteConfigSdk.h"
 #include "sdk/SdkJournal.h"
 #include "sdk/SdkProfile.h"
 #include "sdk/SecondAnalyticsSdk.h"
@@ -34,6 +36,8 @@ void setUpServices(engine::Runtime& runtime, const LaunchOptions& options) {
     mediation.setProfile(loaded.mediation);
     sdk::AnalyticsSdk::get().setProfile(loaded.analytics);
     sdk::SecondAnalyticsSdk::get().setProfile(loaded.secondAnalytics);
+    sdk::RemoteConfigSdk::get().setProfile(loaded.remoteConfig);
+    sdk::PushMessagingSdk::get().setProfile(loaded.push);
     mediation.setClosesByItself(reproducible);
     sdk::MobileAds::get().setProfile(sdk::MobileAdsProfile::load(profile));
     ScriptedAdRequests::set(ScriptedAdRequests::load(profile));

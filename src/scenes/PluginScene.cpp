@@ -11,7 +11,9 @@
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/ByteBrewAnalyticsManager.h"
+#include "services/FirebaseDataFetcher.h"
 #include "services/GameEventManager.h"
+#include "services/GameNotifications.h"
 #include "services/OdeeManager.h"
 #include "services/PluginCallBackManager.h"
 #include "services/RewardManager.h"
@@ -19,6 +21,7 @@
 #include "services/TavixAnalysisManager.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
 #include "services/TavixFacebookAnalyticsManager.h"
+#include "services/TavixSessionAnalyticsManager.h"
 #include "services/TavixSolarEngineAnalyticsManager.h"
 #include "services/TestingAds.h"
 
@@ -68,6 +71,38 @@ void buildPluginScene(engine::Runtime& runtime) {
     engine::Entity& facade = runtime.create("RewardManager");
     facade.add<RewardManager>();
     runtime.markPersistent(facade);
+    {
+        // Remote configuration, session milestones and push: the hub fetches once its start-up
+        // has run and relays the values through the ad controller to the store, whose filling
+        // hands the pacing record on. Push registration starts with the analytics service too.
+        auto& analyticsHub = *analytics.get<TavixAnalysisManager>();
+        using Data = FirebaseRemoteData::DataType;
+        analyticsHub.remote_Data = {{"AdsSequence", Data::JSON},
+                                    {"Android_Ads_Settings", Data::JSON},
+                                    {"Low_End_Devices_Ads_Settings", Data::JSON}};
+        analyticsHub.remote_Data[1].onFetched.add(&analyticsHub, &TavixAnalysisManager::OnFetchAdsSettings);
+        analyticsHub.remote_Data[2].onFetched.add(&analyticsHub, &TavixAnalysisManager::OnFetchLowEndDevicesSettings);
+        analyticsHub.OnFirebaseInitialized.bind(analyticsHub, "FetchFireBase");
+        engine::Entity& remote = runtime.create("FirebaseDataFetcher");
+        auto& store = remote.add<FirebaseDataFetcher>();
+        store.hasPluginRemoteConfig = true;
+        store.remoteConfigVariables = {{"AdsSequence", false, RemoteConfigVariable::FetchVariableType::JASON}};
+        store.onDataFetchedComplete.bind(*fetcher.get<AdSequenceFetcher>(), "fetchOnlineValues");
+        engine::Entity& session = runtime.create("TavixSessionAnalyticsManager");
+        auto& milestones = session.add<TavixSessionAnalyticsManager>();
+        for (bool TavixSessionAnalyticsManager::*on :
+             {&TavixSessionAnalyticsManager::for1minutes, &TavixSessionAnalyticsManager::for2minutes,
+              &TavixSessionAnalyticsManager::for3minutes, &TavixSessionAnalyticsManager::for4minutes,
+              &TavixSessionAnalyticsManager::for5minutes, &TavixSessionAnalyticsManager::for10minutes,
+              &TavixSessionAnalyticsManager::for15minutes, &TavixSessionAnalyticsManager::for20minutes,
+              &TavixSessionAnalyticsManager::for25minutes, &TavixSessionAnalyticsManager::for30minutes,
+              &TavixSessionAnalyticsManager::for35minutes, &TavixSessionAnalyticsManager::for40minutes})
+            milestones.*on = true;
+        runtime.markPersistent(session);
+        engine::Entity& push = runtime.create("GameNotifications");
+        analyticsHub.OnFirebaseInitialized.bind(push.add<GameNotifications>(), "InitializeCloudMessage");
+        runtime.markPersistent(push);
+    }
     if (!ScriptedAdRequests::pending().empty()) runtime.create("ScriptedAdRequests").add<ScriptedAdRequests>();
     // A developer's aid, never in a player's run.
     if (TestingAds::panelRequested) buildAdTestPanel(runtime);

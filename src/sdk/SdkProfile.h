@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "sdk/RemoteConfigValue.h"
 
 namespace engine {
 class JsonReader;
@@ -61,12 +65,43 @@ struct SecondAnalyticsProfile {
     std::map<std::string, std::string> remoteValues;  // key → the value's text, as the service keeps it
 };
 
+// How the remote-configuration stand-in answers fetches and activations, and what it serves.
+struct RemoteConfigProfile {
+    // What one fetch comes to: its task's end and the service's record of that fetch.
+    enum class Outcome { Success, Error, Throttled, Pending, Canceled };
+
+    double fetchSeconds = 0.5;
+    double activateSeconds = 0.1;
+    // The n-th fetch of the process takes the n-th outcome; fetches past the list succeed.
+    std::vector<Outcome> fetches;
+    double throttleSeconds = 60.0;  // a throttled fetch names this much later as the throttle's end
+    // Read from the section's "valuesFile" (relative to the profile) or from the shipped default.
+    RemoteConfigValues values;
+    std::string valuesFile;  // where `values` came from, for the journal ("" when scripted)
+};
+
+// The push-messaging stand-in: the registration token it hands out once something listens, and
+// the messages it delivers afterwards.
+struct PushProfile {
+    struct Message {
+        std::string from;           // the sender id ("" is a message without a sender)
+        double afterSeconds = 5.0;  // real seconds after the registration started
+        std::vector<std::pair<std::string, std::string>> data;
+    };
+    std::string token = "standin-push-token-0000000000000000";
+    double tokenSeconds = 1.0;
+    std::vector<Message> messages;
+};
+
 // The profile of every SDK stand-in: a JSON object with one section per SDK ("mediation",
-// "analytics", "secondAnalytics"); absent sections and fields keep their defaults.
+// "analytics", "secondAnalytics", "remoteConfig", "push"); absent sections and fields keep their
+// defaults.
 struct SdkProfile {
     MediationProfile mediation;
     AnalyticsProfile analytics;
     SecondAnalyticsProfile secondAnalytics;
+    RemoteConfigProfile remoteConfig;
+    PushProfile push;
 
     // Throws AssetError naming the file, the field and the reason.
     static SdkProfile load(const std::filesystem::path& file);

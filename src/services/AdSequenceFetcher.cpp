@@ -9,6 +9,7 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "services/FirebaseDataFetcher.h"
 #include "services/GenericVariables.h"
 
 namespace {
@@ -93,10 +94,15 @@ void AdSequenceFetcher::apply(const AdsSequence& record) {
 
 void AdSequenceFetcher::fetchOnlineValues() {
     Log::info("display fetch values call in reward ads sequence ");
-    if (!remoteSource) return;
-    const std::string json = remoteSource(kRemoteName);
+    const FirebaseDataFetcher* store = FirebaseDataFetcher::Instance.get();
+    if (!remoteSource && !store) return;
+    const std::string json = remoteSource ? remoteSource(kRemoteName) : store->getJasonRemoteConfigValue(kRemoteName);
     if (json.empty() || !parse(json, fetchAdsSequence)) return;
     apply(fetchAdsSequence);
+    runtime().emit("fetchOnlineValues", {{"Ad_Start_Level", GenericVariables::Ad_Start_Level},
+                                         {"Ad_Level_Pass_Frequency", GenericVariables::Ad_Level_Pass_Frequency},
+                                         {"Ad_Level_Fail_Frequency", GenericVariables::Ad_Level_Fail_Frequency},
+                                         {"Ad_delay", GenericVariables::Ad_delay}});
 }
 
 void AdSequenceFetcher::CreateJasonOfLocalSettings() {

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 
 // Copies the remote record "AdsSequence" into GenericVariables. It lives in the plugin scene and
-// runs once the remote-configuration store holds fetched values; until that store exists there is
-// no source and a fetch applies nothing.
+// runs once the remote-configuration store holds fetched values; it reads that store unless a
+// source is given, and without either a fetch applies nothing.
 class AdSequenceFetcher : public engine::Component {
   public:
     struct AdsSequence {
@@ -22,8 +22,8 @@ class AdSequenceFetcher : public engine::Component {
     static constexpr int kMaxFrequency = 100;
     static constexpr int kMaxDelaySeconds = 3600;
 
-    // The remote text value of a name, empty when none is configured; empty until remote
-    // configuration arrives.
+    // The remote text value of a name, empty when none is configured. Unset: the store's JSON
+    // variable of that name.
     using RemoteText = std::function<std::string(const std::string& name)>;
     static inline RemoteText remoteSource;
 

@@ -7,6 +7,8 @@
 #include "sdk/EngineAnalytics.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
+#include "sdk/PushMessagingSdk.h"
+#include "sdk/RemoteConfigSdk.h"
 #include "sdk/SdkJournal.h"
 #include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdConstants.h"
@@ -16,6 +18,7 @@
 #include "services/AppOpenAdManager.h"
 #include "services/ByteBrewAnalyticsManager.h"
 #include "services/DirectAdFormats.h"
+#include "services/FirebaseDataFetcher.h"
 #include "services/GameEventManager.h"
 #include "services/GenericVariables.h"
 #include "services/GoogleAppTracking.h"
@@ -25,6 +28,7 @@
 #include "services/ScriptedAdRequests.h"
 #include "services/TavixAnalysisManager.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
+#include "services/TavixSessionAnalyticsManager.h"
 #include "services/TestingAds.h"
 #include "store/GameConstants.h"
 
@@ -54,6 +58,10 @@ void ServicesState::reset() {
     GpAppTrackingg::GoogleAppTracking::resetProcessState();
     TestingAds::panelRequested = false;
     PluginCallbacksTest::instance = nullptr;
+    sdk::RemoteConfigSdk::reset();
+    sdk::PushMessagingSdk::reset();
+    FirebaseDataFetcher::Instance.reset();
+    TavixSessionAnalyticsManager::resetProcessState();
     sdk::SdkJournal::reset();
     velmora::GameConstants::RewardAdIndex = -1;
 }

@@ -10,10 +10,14 @@
 #include "sdk/AttributionSdk.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/MediationTypes.h"
+#include "sdk/RemoteConfigSdk.h"
 #include "services/AdConstants.h"
+#include "services/AdController.h"
 #include "services/AdRevenueLabels.h"
 #include "services/AsciiLower.h"
 #include "services/DecimalText.h"
+#include "services/RemoteConfigFetch.h"
+#include "services/RemoteDataBinding.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
 
 namespace {
@@ -75,6 +79,7 @@ bool TavixAnalysisManager::ready() { return Instance && Instance->sendAnalytics;
 const engine::OpTable* TavixAnalysisManager::operations() const {
     static const engine::OpTable table = engine::OpTable::of<TavixAnalysisManager>({
         {"firebaseAnalysis", &TavixAnalysisManager::firebaseAnalysis},
+        {"FetchFireBase", &TavixAnalysisManager::FetchFireBase},
         {"AdAnalysis",
          static_cast<void (TavixAnalysisManager::*)(const std::string&)>(&TavixAnalysisManager::AdAnalysis)},
     });
@@ -158,6 +163,69 @@ void TavixAnalysisManager::attemptEnded() {
 }
 
 void TavixAnalysisManager::OnApplicationPause(bool paused) { sdk::MediationSdk::get().onApplicationPause(paused); }
+
+// ---------------------------------------------------------------- remote configuration
+
+void TavixAnalysisManager::FetchFireBase() {
+    if (fetching_ || isInvoking("FetchFireBase")) return;
+    fetching_ = true;
+    runtime().emit("FetchFireBase", {{"by", "TavixAnalysisManager"}});
+    engine::Handle<TavixAnalysisManager> self(this);
+    RemoteConfigFetch fetch;
+    fetch.activated = [self] {
+        if (!self) return;
+        self->fetching_ = false;
+        self->bindRemoteData();
+        self->remoteConfigInitialized();
+    };
+    fetch.failed = [self](sdk::RemoteConfigSdk::FailureReason) {
+        if (!self) return;
+        self->fetching_ = false;
+        Log::info(AdConstants::Colorize("Remote config fetch failed; the local values stay active", "red", true));
+        self->remoteConfigInitialized();
+        self->invoke("FetchFireBase", kRetrySeconds);
+    };
+    // A fetch still pending ends the cycle: no event, no retry.
+    fetch.pending = [self] {
+        if (self) self->fetching_ = false;
+    };
+    try {
+        fetch.start();
+    } catch (const std::exception& e) {
+        fetching_ = false;
+        Log::error(e.what());
+    }
+}
+
+void TavixAnalysisManager::bindRemoteData() {
+    try {
+        const sdk::RemoteConfigValues& values = sdk::RemoteConfigSdk::get().allValues();
+        const int fills = RemoteDataBinding::bind(remote_Data, values);
+        AdController::RemoteValues relayed;
+        for (const auto& [key, value] : values) relayed.emplace(key, value.stringValue());
+        if (AdController* ads = AdController::instance.get()) ads->OnFirebaseCompleteFetching(relayed);
+        runtime().emit("RemoteConfigBound", {{"keys", static_cast<int>(values.size())}, {"fills", fills}});
+        Log::info(AdConstants::Colorize("Remote config custom values fetched", "green", true));
+    } catch (const std::exception& e) {
+        Log::error(e.what());
+        Log::error(AdConstants::Colorize(std::string("Remote config binding failed: ") + e.what(), "red", true));
+    }
+}
+
+void TavixAnalysisManager::remoteConfigInitialized() {
+    runtime().emit("OnRemoteConfigInitialized");
+    OnRemoteConfigInitialized.raise();
+}
+
+void TavixAnalysisManager::OnFetchAdsSettings(const FirebaseRemoteData& data) {
+    Log::info(AdConstants::Colorize("Android Ads Settings Fetched Sucessfully Data: " + data.DefaultValue_Json, "green",
+                                    true));
+}
+
+void TavixAnalysisManager::OnFetchLowEndDevicesSettings(const FirebaseRemoteData& data) {
+    Log::info(AdConstants::Colorize("Low End Devices Ads Settings Fetched Sucessfully Data: " + data.DefaultValue_Json,
+                                    "green", true));
+}
 
 // ---------------------------------------------------------------- ad-shown events
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
@@ -8,6 +9,7 @@
 #include "services/AdRevenueRecord.h"
 #include "services/AdType.h"
 #include "services/BannerAdTypes.h"
+#include "services/FirebaseRemoteData.h"
 
 namespace sdk {
 struct MediationImpressionData;
@@ -43,6 +45,8 @@ class TavixAnalysisManager : public engine::Component {
     engine::SceneEvent OnFirebaseInitialized{"TavixAnalysisManager.OnFirebaseInitialized"};
     // For remote configuration: raised after a fetch was bound, and after a failed one.
     engine::SceneEvent OnRemoteConfigInitialized{"TavixAnalysisManager.OnRemoteConfigInitialized"};
+    // The named items the remote values fill (scene data).
+    std::vector<FirebaseRemoteData> remote_Data;
 
     void onWake() override;
     void onEnable() override;
@@ -51,6 +55,14 @@ class TavixAnalysisManager : public engine::Component {
 
     // One start-up attempt; again by delayed call 10 s after an attempt that did not open the gate.
     void firebaseAnalysis();
+
+    // Fetches the remote values, binds them to `remote_Data` and relays them to the ad controller;
+    // a failed fetch is tried again 10 s later. A call while a fetch or its retry is under way
+    // does nothing: the start-up event that starts it comes after every start-up attempt.
+    void FetchFireBase();
+    // Listeners for the ad-settings items' `onFetched`.
+    void OnFetchAdsSettings(const FirebaseRemoteData& data);
+    void OnFetchLowEndDevicesSettings(const FirebaseRemoteData& data);
 
     // The ad-shown events: nothing while the gate is closed or for a kind without an event.
     void AdAnalysis(AdType adType);
@@ -85,6 +97,9 @@ class TavixAnalysisManager : public engine::Component {
     void attemptEnded();
     void scheduleRetry();
     void OnApplicationPause(bool paused);
+    void bindRemoteData();
+    void remoteConfigInitialized();
 
     int attempts_ = 0;
+    bool fetching_ = false;
 };

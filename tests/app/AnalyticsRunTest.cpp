@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/PlainStartInput.h"
 #include "app/VelmoraProcess.h"
-#include "engine/platform/Log.h"
-#include "levelrun/LevelRun.h"
-#include "levelrun/StoredSolutions.h"
 
 using app_tests::readFile;
 using app_tests::runVelmora;
@@ -39,38 +36,14 @@ bool has(const std::vector<std::string>& events, const std::string& event) {
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-// When the game scene loads in a plain start on this data folder: the consent answer (asked on a
-// first launch, remembered after) and the SDK start-ups decide it. Measured on a copy of the
-// folder, so the run that counts is the folder's next launch.
-double gameSceneStart(const TempFolder& data, const std::filesystem::path& profile, const std::string& now) {
-    TempFolder scratch;
-    std::filesystem::copy(data.path(), scratch.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    const auto r = runVelmora({"--headless", "--seconds", "8", "--trace", "-", "--data-dir", scratch.path().string(),
-                               "--now", now, "--sdk-profile", profile.string()});
-    for (const std::string& line : r.outLines()) {
-        const auto j = nlohmann::json::parse(line, nullptr, false);
-        if (!j.is_discarded() && j.value("event", "") == "sceneLoaded" && j.value("scene", "") == "MainMenu")
-            return j["t"].get<double>();
-    }
-    ADD_FAILURE() << "the game scene never loaded";
-    return 0.0;
-}
-
 // The first level played from a plain start with its stored winning input, on a data folder
 // that may already hold an earlier launch, by a player who allows ads (so there is ad revenue to
 // report); no app-open card holds the start.
 app_tests::ProcessResult playTheFirstLevel(const TempFolder& data, const std::string& now) {
-    engine::LogCapture quiet;
     const auto profile = data.path() / "profile.json";
     std::ofstream(profile) << R"({"consent": {"headlessAnswer": "accept"}, "mobileAds": {"appOpen": {"fill": false}}})";
-    // The stored inputs count from the game scene's first frame.
-    const double delay = gameSceneStart(data, profile, now) - velmora::LevelRun::kFrame;
-    std::vector<velmora::PlannedSwipe> swipes =
-        velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(kLevel).string());
-    for (auto& s : swipes) s.t += delay;
     const auto input = data.path() / "input.json";
-    std::ofstream(input) << velmora::LevelRun::toJson(swipes);
+    app_tests::writeDelayedInput(input, kLevel, app_tests::measuredPlainStartDelay(data, profile, now));
     return runVelmora({"--headless", "--level", std::to_string(kLevel), "--input", input.string(), "--seconds", "10",
                        "--trace", "-", "--data-dir", data.path().string(), "--now", now, "--sdk-profile",
                        profile.string()});

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "services/SessionThreshold.h"
+
+// Reports how long the app has been running: counts real seconds from its start (a game held at
+// time scale 0 keeps counting) and, at the minute marks whose switch is on, sends the milestone to
+// the attribution and analytics services and raises its event. Once per process; nothing is
+// stored.
+class TavixSessionAnalyticsManager : public engine::Component {
+  public:
+    static constexpr int kLastTick = 2400;
+
+    static inline engine::Handle<TavixSessionAnalyticsManager> Instance;
+
+    // One event per milestone, raised whether or not the milestone could be sent.
+    static inline engine::Event<> on1minuteMethod, on2minuteMethod, on3minuteMethod, on4minuteMethod, on5minuteMethod,
+        on10minuteMethod, on15minuteMethod, on20minuteMethod, on25minuteMethod, on30minuteMethod, on35minuteMethod,
+        on40minuteMethod;
+
+    // Which milestones are reported (scene data; all off by default).
+    bool for1minutes = false, for2minutes = false, for3minutes = false, for4minutes = false, for5minutes = false,
+         for10minutes = false, for15minutes = false, for20minutes = false, for25minutes = false, for30minutes = false,
+         for35minutes = false, for40minutes = false;
+
+    // The minutes of the last milestone passed with its switch on.
+    int currentMinutes = 0;
+
+    void onWake() override;
+    void onStart() override;
+    void onDestroy() override;
+
+    static std::string thresholdName(SessionThreshold threshold);
+    static void resetProcessState();
+
+  private:
+    engine::Routine track();
+    void evaluate(int tick);
+    void sendSessionAnalytics(SessionThreshold threshold);
+};
