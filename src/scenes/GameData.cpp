@@ -22,6 +22,7 @@ const GameData& GameData::get() {
         d.tutorial = GameAssets::loadTutorialLook(folder / "ui" / "tutorial.json");
         d.settingsLinks = GameAssets::loadSettingsLinks(folder / "ui" / "settings.json");
         d.splash = GameAssets::loadSplashLook(folder / "ui" / "splash.json");
+        d.chestRoom = GameAssets::loadChestRoom(folder / "ui" / "chestroom.json");
         // The files read on first use are read now, so a broken one stops the game at start
         // rather than at the first level with a keeper or the first emoji.
         fieldPlayerAnimations();
@@ -29,6 +30,7 @@ const GameData& GameData::get() {
         humanoidRig();
         EmojiesSO::shared();
         engine::SpriteLibrary::shared().merge(d.resultScreens.sprites);
+        engine::SpriteLibrary::shared().merge(d.chestRoom.sprites);
         return d;
     }();
     return data;

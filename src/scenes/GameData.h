@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/ChestRoomLook.h"
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
 #include "game/data/MainMenuLook.h"
@@ -26,6 +27,7 @@ struct GameData {
     TutorialLook tutorial;
     std::vector<SettingsLink> settingsLinks;
     SplashLook splash;
+    ChestRoomLook chestRoom;
 
     static const GameData& get();
 };

@@ -16,6 +16,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelSpowner.h"
 #include "game/players/PlayerManager.h"
+#include "game/screens/LevelCompleteScript.h"
 #include "game/screens/MainMenuScript.h"
 #include "game/screens/SaveFailedNotice.h"
 #include "scenes/CameraRigFactory.h"
@@ -26,6 +27,7 @@
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/ChestboxContents.h"
 #include "scenes/ui/LevelCompleteScreen.h"
 #include "scenes/ui/LevelFailedScreen.h"
 #include "scenes/ui/MainMenuOverlay.h"
@@ -110,6 +112,8 @@ void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel) {
     panels.gamePlayPanel = &play;
     panels.levelPassedPanel = &buildLevelCompleteScreen(rt, canvas, GameData::get().resultScreens);
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
+    buildChestboxContents(rt, *panels.chestboxPanel, GameData::get().chestRoom,
+                          panels.levelPassedPanel->get<LevelCompleteScript>());
     panels.levelFailedPanel = &buildLevelFailedScreen(rt, canvas, GameData::get().resultScreens);
     // The level opens under the main menu with the play panel already live: no code ever
     // switches to the play state, so whatever the play panel shows must be up from the start.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/data/ChestRoomLook.h"
 #include "game/data/EnvironmentLook.h"
 #include "game/data/LevelLayout.h"
 #include "game/data/MainMenuLook.h"
@@ -37,6 +38,9 @@ class GameAssets {
     static std::vector<SettingsLink> loadSettingsLinks(const std::filesystem::path& file);
     // At least six logos: the animation moves the first three and fades in the next three.
     static SplashLook loadSplashLook(const std::filesystem::path& file);
+    // The chest-key screens and the multiplier offer (GameAssetsChestRoom.cpp): at least six
+    // chests with their three clips, the gift cards, the card list and five multipliers.
+    static ChestRoomLook loadChestRoom(const std::filesystem::path& file);
 };
 
 }  // namespace velmora

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/screens/LevelCompleteScript.h"
+#include "scenes/GameData.h"
+#include "scenes/ui/MultiplierPanel.h"
 #include "scenes/ui/ShadowedLabel.h"
 #include "scenes/ui/UiFactory.h"
 
@@ -28,6 +30,7 @@ constexpr glm::vec2 kRewardDisplay{-20.0f, -150.0f};
 constexpr glm::vec2 kNoAdToast{0.0f, -345.0f};
 constexpr glm::vec2 kOffer{0.0f, -470.0f};
 constexpr glm::vec2 kContinue{0.0f, -680.0f};
+constexpr glm::vec2 kMultiplier{0.0f, -850.0f};
 
 engine::Prefab coinTemplate(const CoinLook& look) {
     return engine::Prefab("RewardCoin", [look](engine::Runtime& rt) -> engine::Entity& {
@@ -158,6 +161,7 @@ engine::Entity& buildLevelCompleteScreen(engine::Runtime& rt, engine::Entity& ca
     coinCounter(rt, panel, screen, look.coin);
     rewardCard(rt, panel, screen, look.coin);
     buttons(rt, panel, screen, look);
+    buildMultiplierPanel(rt, panel, kMultiplier, screen, GameData::get().chestRoom);
     return panel;
 }
 
