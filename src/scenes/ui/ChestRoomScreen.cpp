@@ -19,7 +19,7 @@ namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr glm::vec2 kChestSize{240.0f, 216.0f};
-constexpr float kKeysY = 520.0f;
+constexpr float kKeysY = 500.0f;
 
 void header(engine::Runtime& rt, engine::Entity& panel, ChestRoomMenumanager& room) {
     ui::fullScreenImage(rt, panel, "ChestRoomBackdrop", {0.03f, 0.05f, 0.14f, 0.94f});

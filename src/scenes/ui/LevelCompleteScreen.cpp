@@ -30,7 +30,7 @@ constexpr glm::vec2 kRewardDisplay{-20.0f, -150.0f};
 constexpr glm::vec2 kNoAdToast{0.0f, -345.0f};
 constexpr glm::vec2 kOffer{0.0f, -470.0f};
 constexpr glm::vec2 kContinue{0.0f, -680.0f};
-constexpr glm::vec2 kMultiplier{0.0f, -850.0f};
+constexpr glm::vec2 kMultiplier{0.0f, 17.0f};  // in the reward card, between its two figures
 
 engine::Prefab coinTemplate(const CoinLook& look) {
     return engine::Prefab("RewardCoin", [look](engine::Runtime& rt) -> engine::Entity& {
@@ -161,7 +161,8 @@ engine::Entity& buildLevelCompleteScreen(engine::Runtime& rt, engine::Entity& ca
     coinCounter(rt, panel, screen, look.coin);
     rewardCard(rt, panel, screen, look.coin);
     buttons(rt, panel, screen, look);
-    buildMultiplierPanel(rt, panel, kMultiplier, screen, GameData::get().chestRoom);
+    // On the coin-reward group: it goes with the coin offers when the chest button takes their place.
+    buildMultiplierPanel(rt, *screen.Coins, kMultiplier, screen, GameData::get().chestRoom);
     return panel;
 }
 

@@ -20,12 +20,14 @@ namespace velmora {
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBar{640.0f, 56.0f};
-constexpr float kBarY = 50.0f, kButtonY = -60.0f;
+// One row: the bar on the left, the button on the right.
+constexpr glm::vec2 kBar{420.0f, 56.0f};
+constexpr glm::vec2 kBarAt{-215.0f, 0.0f};
+constexpr glm::vec2 kButton{400.0f, 104.0f};
+constexpr glm::vec2 kButtonAt{210.0f, 0.0f};
 
 engine::Slider& sweepBar(engine::Runtime& rt, engine::Entity& root, const std::vector<std::int32_t>& values) {
-    engine::Image& bar =
-        ui::image(rt, root, "MultiplierSlider", "", kCentre, {0.0f, kBarY}, kBar, {0.08f, 0.1f, 0.2f, 0.9f});
+    engine::Image& bar = ui::image(rt, root, "MultiplierSlider", "", kCentre, kBarAt, kBar, {0.08f, 0.1f, 0.2f, 0.9f});
     const float segment = kBar.x / static_cast<float>(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         const float x = -kBar.x / 2.0f + segment * (static_cast<float>(i) + 0.5f);
@@ -34,7 +36,7 @@ engine::Slider& sweepBar(engine::Runtime& rt, engine::Entity& root, const std::v
         ui::image(rt, bar.entity(), "Segment" + std::to_string(i), "", kCentre, {x, 0.0f},
                   {segment - 6.0f, kBar.y - 10.0f}, {shade, 0.55f * shade, 0.1f, 1.0f})
             .raycastTarget = false;
-        ui::label(rt, bar.entity(), std::to_string(values[i]) + "X", kCentre, {x, 0.0f}, {segment, kBar.y}, 36.0f)
+        ui::label(rt, bar.entity(), std::to_string(values[i]) + "X", kCentre, {x, 0.0f}, {segment, kBar.y}, 32.0f)
             .bold = true;
     }
     engine::Image& mark = ui::image(rt, bar.entity(), "Marker", "slider_mark", {0.0f, 0.5f}, {0.0f, 0.0f}, {44, 84});
@@ -52,7 +54,7 @@ engine::Slider& sweepBar(engine::Runtime& rt, engine::Entity& root, const std::v
 RewardPanel& buildMultiplierPanel(engine::Runtime& rt, engine::Entity& parent, glm::vec2 at,
                                   LevelCompleteScript& screen, const ChestRoomLook& look) {
     engine::Entity& root = ui::panel(rt, parent, "MultiplierPanel");
-    root.get<engine::RectTransform>()->place(kCentre, at, {760.0f, 240.0f});
+    root.get<engine::RectTransform>()->place(kCentre, at, {860.0f, 110.0f});
     auto& panel = root.add<RewardPanel>();
     panel.rewardVal.assign(look.multipliers.begin(), look.multipliers.end());
     panel.levelScript = &screen;
@@ -61,16 +63,15 @@ RewardPanel& buildMultiplierPanel(engine::Runtime& rt, engine::Entity& parent, g
     panel.rewardSlider = &slider;
     slider.onValueChanged.add(&panel, [&panel](float) { panel.OnSliderValueChange(); });
 
-    engine::Button& button =
-        ui::button(rt, root, "MultiplierBtn", "", "button_orange", kCentre, {0.0f, kButtonY}, {560.0f, 130.0f});
-    ui::image(rt, button.entity(), "Icon", "video", kCentre, {-215.0f, 0.0f}, {80.0f, 80.0f}).raycastTarget = false;
-    engine::Text& caption = ui::label(rt, button.entity(), "GET 5X", kCentre, {-40.0f, 0.0f}, {240.0f, 100.0f}, 60.0f);
+    engine::Button& button = ui::button(rt, root, "MultiplierBtn", "", "button_orange", kCentre, kButtonAt, kButton);
+    ui::image(rt, button.entity(), "Icon", "video", kCentre, {-150.0f, 0.0f}, {64.0f, 64.0f}).raycastTarget = false;
+    engine::Text& caption = ui::label(rt, button.entity(), "GET 5X", kCentre, {-30.0f, 0.0f}, {170.0f, 90.0f}, 48.0f);
     caption.bold = true;
-    engine::Text& amount =
-        ui::label(rt, button.entity(), "750", kCentre, {150.0f, 0.0f}, {150.0f, 100.0f}, 52.0f, {1, 0.9f, 0.4f, 1});
+    engine::Text& amount = ui::label(rt, button.entity(), "750", kCentre, {95.0f, 0.0f}, {100.0f, 90.0f}, 40.0f,
+                                     {1.0f, 0.9f, 0.4f, 1.0f});
     amount.bold = true;
     amount.alignment = engine::TextAlign::Right;
-    ui::image(rt, button.entity(), "Coin", "coin", kCentre, {245.0f, 0.0f}, {56.0f, 56.0f}).raycastTarget = false;
+    ui::image(rt, button.entity(), "Coin", "coin", kCentre, {170.0f, 0.0f}, {44.0f, 44.0f}).raycastTarget = false;
     button.bind(panel, "RewardedAdRequest");
     panel.rewardBtn = &button;
     panel.rewardBtnTxt = &caption;
