@@ -31,10 +31,8 @@ void GiftCardsManager::onEnable() {
     if (coinTxt) coinTxt->text = engine::formatInteger(GameConstants::GetCoins());
     unlocked = 0;
     isAnimating = false;
-    adRequested_ = false;
     subscriptions().add(AdController::gaveRewardMethod, this, &GiftCardsManager::AdReward);
     subscriptions().add(AdController::noRewardedVideoMethod, this, &GiftCardsManager::NoadAvailable);
-    subscriptions().add(AdController::cancelRewardedAdMethod, this, &GiftCardsManager::NoadAvailable);
     showCaption();
     const int keys = GameConstants::GetCollectedRewardKeys();
     for (std::size_t i = 0; i < keysImage.size(); ++i)
@@ -174,7 +172,6 @@ void GiftCardsManager::GiveReward() {
 
 void GiftCardsManager::AdBtnClick() {
     if (AdController* ads = AdController::instance.get()) {
-        adRequested_ = true;
         ads->ShowAd(AdType::REWARDED);
     } else {
         NoadAvailable();
@@ -182,9 +179,6 @@ void GiftCardsManager::AdBtnClick() {
 }
 
 void GiftCardsManager::AdReward() {
-    // Only the refill this screen asked for: another screen's video buys no keys here.
-    if (!adRequested_) return;
-    adRequested_ = false;
     GameConstants::SetCollectedRewardKeys(kRefillKeys);
     runtime().emit("keysCredited", {{"keys", GameConstants::GetCollectedRewardKeys()}});
     show(adBtn, false);
@@ -193,10 +187,7 @@ void GiftCardsManager::AdReward() {
     for (auto& key : keysImage) show(key, true);
 }
 
-void GiftCardsManager::NoadAvailable() {
-    adRequested_ = false;
-    show(noadAvailabel, true);
-}
+void GiftCardsManager::NoadAvailable() { show(noadAvailabel, true); }
 
 void GiftCardsManager::Nothanks() {
     if (nothanks)

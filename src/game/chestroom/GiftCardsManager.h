@@ -77,8 +77,6 @@ class GiftCardsManager : public engine::Component {
     // With no key left, or no card left to turn: the refill while cards remain, and the way out.
     void offerWaysOn();
     void showCaption();
-
-    bool adRequested_ = false;
 };
 
 }  // namespace velmora

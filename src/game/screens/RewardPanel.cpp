@@ -38,7 +38,7 @@ void RewardPanel::onEnable() {
 void RewardPanel::onDisable() {
     // Subscriptions end with the component's enable; a request still open is forgotten, so a
     // video granted after the panel closed pays nothing.
-    requested_ = false;
+    adRequested = false;
 }
 
 void RewardPanel::OnSliderValueChange() {
@@ -60,7 +60,7 @@ void RewardPanel::RewardedAdRequest() {
     sliderVal = rewardSlider ? position(rewardSlider->value()) : 0;
     setSweep(false);
     runtime().emit("RewardedAdRequest", {{"position", sliderVal}, {"multiplier", multiplierAt(sliderVal)}});
-    requested_ = true;
+    adRequested = true;
     if (AdController* ads = AdController::instance.get()) {
         ads->ShowAd(AdType::REWARDED);
     } else {
@@ -70,8 +70,8 @@ void RewardPanel::RewardedAdRequest() {
 
 void RewardPanel::rearm() {
     // Only the panel's own request re-arms it: another screen's failed video says nothing here.
-    if (!requested_) return;
-    requested_ = false;
+    if (!adRequested) return;
+    adRequested = false;
     if (rewardBtn) rewardBtn->interactable = true;
     setSweep(true);
 }
@@ -81,8 +81,8 @@ void RewardPanel::Reward() {
         AnalyticsManagerDrelvant::Event_triggers::CoinsMultiplier_Reward_Complete,
         AnalyticsManagerDrelvant::Event_State::Gameplay_Events);
     // Every granted video reaches every listening screen; only the one this panel asked for pays.
-    if (!requested_) return;
-    requested_ = false;
+    if (!adRequested) return;
+    adRequested = false;
     sliderVal = std::clamp<std::int32_t>(sliderVal, 0, static_cast<std::int32_t>(rewardVal.size()) - 1);
     if (rewardSlider) rewardSlider->setValueWithoutNotify(static_cast<float>(sliderVal));
     const int amount = rewardVal[static_cast<std::size_t>(sliderVal)] * kCoinsPerStep;

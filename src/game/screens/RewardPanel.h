@@ -28,6 +28,8 @@ class RewardPanel : public engine::Component {
     engine::Handle<LevelCompleteScript> levelScript;  // the screen it sits on
     engine::TweenHandle animSlider;                   // the sweep, a looping tween of the slider's value
     std::int32_t sliderVal = 0;
+    // A video this panel asked for is on its way: only that one pays, once.
+    bool adRequested = false;
 
     // Halves go to the even neighbour (2.5 → 2, 3.5 → 4); the result is held to the positions
     // there are, so a slider set wider than the panel never reads past them.
@@ -44,13 +46,9 @@ class RewardPanel : public engine::Component {
     const engine::OpTable* operations() const override;
     std::vector<engine::RequiredReference> requiredReferences() const override;
 
-    bool requestOpen() const { return requested_; }
-
   private:
     void rearm();
     void setSweep(bool running);
-
-    bool requested_ = false;  // a video asked for by this panel is on its way
 };
 
 }  // namespace velmora
