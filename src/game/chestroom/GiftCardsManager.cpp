@@ -19,8 +19,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kAdRefillBelow = 7;  // with nine cards: two refills, then only the way out
-
 void show(engine::Handle<engine::Entity>& e, bool visible) {
     if (e) e->setActive(visible);
 }
@@ -77,8 +75,9 @@ void GiftCardsManager::openCard() {
 
 void GiftCardsManager::offerWaysOn() {
     if (keysTxt) keysTxt->entity().setActive(false);
-    // A refill is only worth a video while a card is left to turn with it.
-    const bool refill = unlocked < kAdRefillBelow && lockedCards() > 0;
+    // A refill is only worth a video while a card is left to turn with it: with nine cards and
+    // three keys that is two refills, and a visit begun with fewer keys gets as many as it needs.
+    const bool refill = lockedCards() > 0;
     show(adBtn, refill);
     show(nothanks, true);
     runtime().emit("panelShown",
