@@ -89,6 +89,9 @@ void buttons(engine::Runtime& rt, engine::Entity& panel, ChestRoomMenumanager& r
     ui::label(rt, more.entity(), "WATCH A VIDEO", kCentre, {40.0f, -36.0f}, {480.0f, 50.0f}, 32.0f,
               {1.0f, 1.0f, 1.0f, 0.85f});
     more.bind(room, "OnClick3xKeysButton");
+    ui::label(rt, panel, "EVERY KEY OPENS A CHEST", kCentre, {0.0f, -250.0f}, {900.0f, 70.0f}, 44.0f,
+              {1.0f, 1.0f, 1.0f, 0.7f})
+        .bold = true;
     more.entity().setActive(false);
     room.Keys3xButton = &more.entity();
 

@@ -24,11 +24,11 @@ constexpr float kColumn = 290.0f, kRow = 360.0f, kFirstRowY = 380.0f;
 void top(engine::Runtime& rt, engine::Entity& panel, GiftCardsManager& cards) {
     ui::fullScreenImage(rt, panel, "GiftCardsBackdrop", {0.05f, 0.03f, 0.14f, 0.94f});
     engine::Text& caption =
-        ui::label(rt, panel, "CHOSE 3 CHEST", kCentre, {0.0f, 800.0f}, {900.0f, 110.0f}, 84.0f, kGold);
+        ui::label(rt, panel, "CHOSE 3 CHEST", kCentre, {0.0f, 730.0f}, {900.0f, 110.0f}, 84.0f, kGold);
     caption.bold = true;
     cards.keysTxt = &caption;
     for (int i = 0; i < GiftCardsManager::kRefillKeys; ++i) {
-        const glm::vec2 at{-130.0f + 130.0f * static_cast<float>(i), 680.0f};
+        const glm::vec2 at{-130.0f + 130.0f * static_cast<float>(i), 615.0f};
         ui::image(rt, panel, "GiftKeySlot" + std::to_string(i), "key_empty", kCentre, at, {100, 100}).raycastTarget =
             false;
         engine::Image& key = ui::image(rt, panel, "GiftKey" + std::to_string(i), "key", kCentre, at, {100, 100});
