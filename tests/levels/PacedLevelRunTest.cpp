@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/GamesAdsController.h"
 #include "levelrun/StoredSolutions.h"
 #include "sdk/MediationBannerAd.h"
 #include "services/AdController.h"
 #include "services/GenericVariables.h"
-#include "services/ServicesState.h"
+#include "support/FreshServices.h"
 #include "support/TraceQuery.h"
 
 using namespace velmora;
@@ -30,23 +29,12 @@ std::vector<std::string> adStory(const engine::Trace& trace) {
     return out;
 }
 
-struct FreshServices {
-    FreshServices() {
-        ServicesState::reset();
-        GamesAdsController::resetProcessState();
-    }
-    ~FreshServices() {
-        ServicesState::reset();
-        GamesAdsController::resetProcessState();
-    }
-};
-
 // Four levels played in a row from a plain start with their stored winning inputs, through the
 // passed screen's next button: with a pass frequency of 2 (and a fail frequency that passes never
 // reach) only the second and fourth ends ask, and the first level, stored number 0, is never one
 // that asks anyway.
 TEST(PacedLevelRun, InterstitialsComeAtTheLevelEndsThePacingPicksAndTheBannerOnce) {
-    FreshServices fresh;
+    testing_support::FreshServices fresh;
     GenericVariables::Ad_Level_Pass_Frequency = 2;
     GenericVariables::Ad_Level_Fail_Frequency = 1;
     LevelRun run(0, 1, LevelStart::Plain);

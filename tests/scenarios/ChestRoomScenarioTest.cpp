@@ -5,26 +5,14 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/ads/GamesAdsController.h"
 #include "levelrun/StoredSolutions.h"
-#include "services/ServicesState.h"
 #include "store/GameConstants.h"
+#include "support/FreshServices.h"
 #include "support/TraceQuery.h"
 
 using namespace velmora;
 
 namespace {
-
-struct FreshServices {
-    FreshServices() {
-        ServicesState::reset();
-        GamesAdsController::resetProcessState();
-    }
-    ~FreshServices() {
-        ServicesState::reset();
-        GamesAdsController::resetProcessState();
-    }
-};
 
 // The stored levels whose winning inputs also pick up the level's chest key.
 constexpr int kKeyLevels[] = {12, 26, 36};
@@ -59,7 +47,7 @@ std::vector<nlohmann::json> chestCredits(const engine::Trace& trace) {
 // the next key level; the third key brings the chest button, the room opens by taps, three
 // chests pay once each and continue goes on to the next level.
 TEST(ChestRoomScenario, ThreeKeysFromStoredWinsOpenTheRoomAndItsChestsPayOnce) {
-    FreshServices fresh;
+    testing_support::FreshServices fresh;
     LevelRun run(kKeyLevels[0], 1, LevelStart::Plain);
     for (std::size_t i = 0; i < std::size(kKeyLevels); ++i) {
         const int level = kKeyLevels[i];
@@ -115,7 +103,7 @@ namespace {
 // The multiplier offer through the real ad layer: the press freezes the sweep while the video
 // plays, and the granted video pays the frozen multiplier once.
 TEST(MultiplierScenario, TheGrantedVideoPaysTheFrozenMultiplierOnce) {
-    FreshServices fresh;
+    testing_support::FreshServices fresh;
     LevelRun run(0, 1, LevelStart::Plain);
     run.setSwipes(LevelRun::fromFile(StoredSolutions::fileFor(0).string()));
     run.runToOutcome(StoredSolutions::kReplaySeconds);

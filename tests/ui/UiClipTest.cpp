@@ -26,7 +26,7 @@ TEST(UiClip, SamplesBetweenKeysAndWrapsOnlyWhenLooping) {
         double t;
         float scale, angle;
     };
-    const Case cases[] = {{false, 0.25, 1.5f, 45.0f}, {false, 0.5, 2.0f, 90.0f}, {false, 3.0, 1.0f, 0.0f},
+    const Case cases[] = {{false, 0.25, 1.5f, 45.0f}, {false, 0.5, 2.0f, 90.0f},  {false, 3.0, 1.0f, 0.0f},
                           {true, 1.25, 1.5f, 45.0f},  {true, -0.25, 1.5f, 45.0f}, {false, -1.0, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

@@ -1,7 +1,6 @@
 #include "game/chestroom/ChestRoomMenumanager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClipPlayer.h"
+#include "game/screens/CreditCoins.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
 #include "store/GameConstants.h"
@@ -145,9 +145,7 @@ void ChestRoomMenumanager::ShowUnlockedRewardAfterChestPress() {
     }
     if (engine::Entity* item = childAt(under, 2)) item->setActive(false);
 
-    const long long sum = static_cast<long long>(GameConstants::GetCoins()) + CoinsAmountReward;
-    const int total = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
-    GameConstants::SetCoins(total);
+    const int total = creditCoins(CoinsAmountReward);
     runtime().emit("coinsCredited", {{"amount", CoinsAmountReward}, {"total", total}, {"chest", PressedBoxNumber}});
 }
 

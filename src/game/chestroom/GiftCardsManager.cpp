@@ -1,7 +1,6 @@
 #include "game/chestroom/GiftCardsManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiClipPlayer.h"
 #include "game/level/GameManager.h"
+#include "game/screens/CreditCoins.h"
 #include "services/AdController.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
@@ -162,9 +162,7 @@ void GiftCardsManager::GiveReward() {
         runtime().emit("footballUnlocked", {{"football", skinIndex}});
         return;
     }
-    const long long sum = static_cast<long long>(GameConstants::GetCoins()) + data.amount;
-    const int total = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
-    GameConstants::SetCoins(total);
+    const int total = creditCoins(data.amount);
     if (coinTxt) coinTxt->text = engine::formatInteger(total);
     runtime().emit("coinsCredited", {{"amount", data.amount}, {"total", total}});
 }
@@ -191,13 +189,9 @@ void GiftCardsManager::NoadAvailable() { show(noadAvailabel, true); }
 void GiftCardsManager::Nothanks() {
     if (nothanks)
         if (auto* button = nothanks->get<engine::Button>()) button->interactable = false;
-    startRoutine(reload());
-}
-
-engine::Routine GiftCardsManager::reload() {
-    // The game's one reload: it fades out, waits 1 s of game time and loads the scene again.
+    // The game's one reload: it fades out at once, waits 1 s of game time and loads the scene
+    // again; the stored level is the one the level-complete screen advanced to.
     GameManager::ReloadLevel(runtime());
-    co_return;
 }
 
 const engine::OpTable* GiftCardsManager::operations() const {

@@ -33,7 +33,6 @@ class GiftCardsManager : public engine::Component {
     };
 
     static constexpr double kFlip = 1.0;
-    static constexpr double kReloadWait = 1.0;
     static constexpr int kRefillKeys = 3;
 
     // The shop's football pictures by item position (the shop's productSprit): football 0 is the
@@ -72,7 +71,6 @@ class GiftCardsManager : public engine::Component {
   private:
     engine::Routine Rotate(double duration, int cardIndex, void (GiftCardsManager::*onHalf)(),
                            void (GiftCardsManager::*onDone)());
-    engine::Routine reload();
     void openCard();
     // With no key left, or no card left to turn: the refill while cards remain, and the way out.
     void offerWaysOn();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/level/GameManager.h"
+#include "game/screens/CreditCoins.h"
 #include "game/screens/LevelCompleteScript.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManagerDrelvant.h"
@@ -86,9 +86,7 @@ void RewardPanel::Reward() {
     sliderVal = std::clamp<std::int32_t>(sliderVal, 0, static_cast<std::int32_t>(rewardVal.size()) - 1);
     if (rewardSlider) rewardSlider->setValueWithoutNotify(static_cast<float>(sliderVal));
     const int amount = rewardVal[static_cast<std::size_t>(sliderVal)] * kCoinsPerStep;
-    const long long sum = static_cast<long long>(GameConstants::GetCoins()) + amount;
-    const int total = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
-    GameConstants::SetCoins(total);
+    const int total = creditCoins(amount);
     runtime().emit("coinsCredited", {{"amount", amount}, {"total", total}});
     engine::Handle<engine::Text> left = rewardTxt;
     engine::Tweens::counter(

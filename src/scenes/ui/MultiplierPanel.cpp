@@ -67,8 +67,8 @@ RewardPanel& buildMultiplierPanel(engine::Runtime& rt, engine::Entity& parent, g
     ui::image(rt, button.entity(), "Icon", "video", kCentre, {-150.0f, 0.0f}, {64.0f, 64.0f}).raycastTarget = false;
     engine::Text& caption = ui::label(rt, button.entity(), "GET 5X", kCentre, {-30.0f, 0.0f}, {170.0f, 90.0f}, 48.0f);
     caption.bold = true;
-    engine::Text& amount = ui::label(rt, button.entity(), "750", kCentre, {95.0f, 0.0f}, {100.0f, 90.0f}, 40.0f,
-                                     {1.0f, 0.9f, 0.4f, 1.0f});
+    engine::Text& amount =
+        ui::label(rt, button.entity(), "750", kCentre, {95.0f, 0.0f}, {100.0f, 90.0f}, 40.0f, {1.0f, 0.9f, 0.4f, 1.0f});
     amount.bold = true;
     amount.alignment = engine::TextAlign::Right;
     ui::image(rt, button.entity(), "Coin", "coin", kCentre, {170.0f, 0.0f}, {44.0f, 44.0f}).raycastTarget = false;

@@ -33,14 +33,21 @@ TEST(ChestRoomAssets, ABrokenFileNamesTheFieldAndTheReason) {
         const char* reason;
     } cases[] = {
         {[](nlohmann::json& j) { j["chestRoom"]["chests"].erase(0); }, "chestRoom.chests", "six chests"},
-        {[](nlohmann::json& j) { j["chestRoom"]["clips"].erase("ChestBoxAnim2"); }, "chestRoom.clips",
-         "ChestBoxAnim2"},
-        {[](nlohmann::json& j) { j["chestRoom"]["chests"][0] = {0, 1200}; }, "chestRoom.chests[0]", "off the"},
-        {[](nlohmann::json& j) { j["chestRoom"]["keyClip"]["keys"] = {{{"t", 0.5}}, {{"t", 0.1}}}; },
+        {[](nlohmann::json& j) { j["chestRoom"]["clips"].erase("ChestBoxAnim2"); }, "chestRoom.clips", "ChestBoxAnim2"},
+        {[](nlohmann::json& j) {
+             j["chestRoom"]["chests"][0] = {0, 1200};
+         },
+         "chestRoom.chests[0]", "off the"},
+        {[](nlohmann::json& j) {
+             j["chestRoom"]["keyClip"]["keys"] = {{{"t", 0.5}}, {{"t", 0.1}}};
+         },
          "chestRoom.keyClip.keys[1].t", "time order"},
         {[](nlohmann::json& j) { j["giftCards"]["footballs"][1] = "no_such_ball"; }, "giftCards.footballs[1]",
          "no sprite"},
-        {[](nlohmann::json& j) { j["multiplier"]["values"] = {5, 3, 2, 3}; }, "multiplier.values", "five positions"},
+        {[](nlohmann::json& j) {
+             j["multiplier"]["values"] = {5, 3, 2, 3};
+         },
+         "multiplier.values", "five positions"},
         {[](nlohmann::json& j) { j["chestboxScreen"] = "wheel"; }, "chestboxScreen", ""},
     };
     nlohmann::json shipped;
