@@ -53,6 +53,8 @@ void RewardPanel::setSweep(bool running) {
 }
 
 void RewardPanel::RewardedAdRequest() {
+    // Under the fade of the reload that leaves the screen, a video would pay a panel that is gone.
+    if (const GameManager* gm = GameManager::instance.get(); gm && gm->reloading()) return;
     AnalyticsManagerDrelvant::Instance().Event_Transitions(
         AnalyticsManagerDrelvant::Event_triggers::CoinsMultiplier_Reward_Clicked,
         AnalyticsManagerDrelvant::Event_State::Gameplay_Events);

@@ -127,6 +127,14 @@ TEST(RewardPanel, WithoutAnAdLayerThePressLeavesTheOfferLive) {
     EXPECT_EQ(w.count("RewardedAdRequest"), 1u);
 }
 
+TEST(RewardPanel, APressUnderTheLeavingReloadAsksForNothing) {
+    MultiplierWorld w;
+    velmora::GameManager::ReloadLevel(w.runtime);
+    w.panel->RewardedAdRequest();
+    EXPECT_EQ(w.count("RewardedAdRequest"), 0u);
+    EXPECT_TRUE(w.panel->rewardBtn->interactable);
+}
+
 TEST(RewardPanel, TheOfferGoesWithTheCoinOffersWhenTheChestButtonShows) {
     {
         MultiplierWorld plain;
