@@ -24,6 +24,7 @@ const GameData& GameData::get() {
         d.settingsLinks = GameAssets::loadSettingsLinks(folder / "ui" / "settings.json");
         d.splash = GameAssets::loadSplashLook(folder / "ui" / "splash.json");
         d.shop = GameAssets::loadShopCatalog(folder / "ui" / "shop.json");
+        d.chestRoom = GameAssets::loadChestRoom(folder / "ui" / "chestroom.json");
         // The files read on first use are read now, so a broken one stops the game at start
         // rather than at the first level with a keeper or the first emoji.
         fieldPlayerAnimations();
@@ -32,6 +33,7 @@ const GameData& GameData::get() {
         EmojiesSO::shared();
         engine::SpriteLibrary::shared().merge(d.resultScreens.sprites);
         engine::SpriteLibrary::shared().merge(d.gamePlayHud.sprites);
+        engine::SpriteLibrary::shared().merge(d.chestRoom.sprites);
         return d;
     }();
     return data;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/ChestRoomLook.h"
 #include "game/data/EnvironmentLook.h"
 #include "game/data/GamePlayHudLook.h"
 #include "game/data/LevelLayout.h"
@@ -30,6 +31,7 @@ struct GameData {
     std::vector<SettingsLink> settingsLinks;
     SplashLook splash;
     ShopCatalog shop;
+    ChestRoomLook chestRoom;
 
     static const GameData& get();
 };

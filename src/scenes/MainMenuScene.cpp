@@ -30,6 +30,7 @@
 #include "scenes/level/Layers.h"
 #include "scenes/level/LevelTemplate.h"
 #include "scenes/level/SportMeshes.h"
+#include "scenes/ui/ChestboxContents.h"
 #include "scenes/ui/CustomizeScreen.h"
 #include "scenes/ui/GamePlayHud.h"
 #include "scenes/ui/LevelCompleteScreen.h"
@@ -118,6 +119,10 @@ void buildScreens(engine::Runtime& rt, engine::Entity& settingPanel, const std::
     panels.levelPassedPanel = &buildLevelCompleteScreen(rt, canvas, GameData::get().resultScreens);
     panels.levelPassedPanel->get<LevelCompleteScript>()->customizationData = shop;
     panels.chestboxPanel = &ui::panel(rt, canvas, "ChestboxPanel");
+    std::vector<std::string> footballPictures;
+    for (const Data& football : shop->footballData) footballPictures.push_back(football.productSprit);
+    buildChestboxContents(rt, *panels.chestboxPanel, GameData::get().chestRoom,
+                          panels.levelPassedPanel->get<LevelCompleteScript>(), footballPictures);
     panels.levelFailedPanel = &buildLevelFailedScreen(rt, canvas, GameData::get().resultScreens);
     // The level opens under the main menu with the play panel already live: no code ever
     // switches to the play state, so whatever the play panel shows must be up from the start.

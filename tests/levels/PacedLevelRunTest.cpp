@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/GamesAdsController.h"
 #include "levelrun/StoredSolutions.h"
 #include "sdk/ConsentInformation.h"
 #include "sdk/MediationBannerAd.h"
 #include "services/AdController.h"
 #include "services/GenericVariables.h"
-#include "services/ServicesState.h"
+#include "support/FreshServices.h"
 #include "support/TraceQuery.h"
 
 using namespace velmora;
@@ -31,23 +30,12 @@ std::vector<std::string> adStory(const engine::Trace& trace) {
     return out;
 }
 
-struct FreshServices {
-    FreshServices() {
-        ServicesState::reset();
-        GamesAdsController::resetProcessState();
-    }
-    ~FreshServices() {
-        ServicesState::reset();
-        GamesAdsController::resetProcessState();
-    }
-};
-
 // Four levels played in a row from a plain start with their stored winning inputs, through the
 // passed screen's next button: with a pass frequency of 2 (and a fail frequency that passes never
 // reach) only the second and fourth ends ask, and the first level, stored number 0, is never one
 // that asks anyway.
 TEST(PacedLevelRun, InterstitialsComeAtTheLevelEndsThePacingPicksAndTheBannerOnce) {
-    FreshServices fresh;
+    testing_support::FreshServices fresh;
     // A player who agrees to ads on the consent form.
     sdk::ConsentProfile agrees;
     agrees.headlessAnswer = sdk::ConsentProfile::Answer::Accept;

@@ -145,6 +145,7 @@ bool Tween::advance(double dt) {
         endQuietly();
         return false;
     }
+    if (paused_) return true;
     elapsed_ += dt;
     const bool done = evaluate(elapsed_);
     if (finished_) return false;  // a callback killed it

@@ -41,6 +41,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
     // Stops it. With complete, the end value is written and onComplete runs first.
     void kill(bool complete = false);
+    // Holds it where it is: a paused tween keeps its value and its place in time until resumed.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool paused() const { return paused_; }
 
     bool finished() const { return finished_; }
     bool started() const { return startFired_; }
@@ -91,6 +95,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool startFired_ = false;
     bool completeFired_ = false;
     bool finished_ = false;
+    bool paused_ = false;
     long long loop_ = 0;
 };
 

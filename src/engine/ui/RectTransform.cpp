@@ -48,7 +48,7 @@ UiRect RectTransform::resolveIn(const UiRect& parent) const {
     const glm::vec3 scale = transform().localScale();
     const float angle = transform().localEulerAngles().z;
     UiRect r;
-    r.toScreen = parent.toScreen * translation(pivotAt) * rotation(angle) * scaling({scale.x, scale.y});
+    r.toScreen = parent.toScreen * translation(pivotAt) * rotation(angle) * scaling({scale.x * across, scale.y});
     r.min = -size * pivot;
     r.max = size * (glm::vec2(1.0f) - pivot);
     return r;

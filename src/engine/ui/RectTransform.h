@@ -18,6 +18,9 @@ class RectTransform : public Component {
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
+    // 0..1, the share of its width left by a turn about the vertical axis (CardFlip::across);
+    // 1 for an element lying flat, as every element does unless a flip turns it.
+    float across = 1.0f;
 
     // Rectangle on a screen of the given pixel size, through the whole parent chain.
     UiRect resolve(glm::ivec2 screen) const;

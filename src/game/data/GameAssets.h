@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/data/ChestRoomLook.h"
 #include "game/data/EnvironmentLook.h"
 #include "game/data/GamePlayHudLook.h"
 #include "game/data/LevelLayout.h"
@@ -44,6 +45,9 @@ class GameAssets {
     // The shop's items (GameAssetsShop.cpp): at least one football, and no family longer than
     // the footballs.
     static ShopCatalog loadShopCatalog(const std::filesystem::path& file);
+    // The chest-key screens and the multiplier offer (GameAssetsChestRoom.cpp): at least six
+    // chests with their three clips, the gift cards, the card list and five multipliers.
+    static ChestRoomLook loadChestRoom(const std::filesystem::path& file);
 };
 
 }  // namespace velmora

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/ResultScreensLook.h"
 #include "game/screens/LevelCompleteScript.h"
+#include "scenes/GameData.h"
 #include "scenes/ui/GiftProgressView.h"
+#include "scenes/ui/MultiplierPanel.h"
 #include "scenes/ui/ShadowedLabel.h"
 #include "scenes/ui/UiFactory.h"
 
@@ -29,6 +31,7 @@ constexpr glm::vec2 kRewardDisplay{-20.0f, -150.0f};
 constexpr glm::vec2 kNoAdToast{0.0f, -345.0f};
 constexpr glm::vec2 kOffer{0.0f, -470.0f};
 constexpr glm::vec2 kContinue{0.0f, -680.0f};
+constexpr glm::vec2 kMultiplier{0.0f, 17.0f};  // in the reward card, between its two figures
 
 engine::Prefab coinTemplate(const CoinLook& look) {
     return engine::Prefab("RewardCoin", [look](engine::Runtime& rt) -> engine::Entity& {
@@ -160,6 +163,8 @@ engine::Entity& buildLevelCompleteScreen(engine::Runtime& rt, engine::Entity& ca
     rewardCard(rt, panel, screen, look.coin);
     buttons(rt, panel, screen, look);
     buildGiftProgressView(rt, panel, screen);
+    // On the coin-reward group: it goes with the coin offers when the chest button takes their place.
+    buildMultiplierPanel(rt, *screen.Coins, kMultiplier, screen, GameData::get().chestRoom);
     return panel;
 }
 

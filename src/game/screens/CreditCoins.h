@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+// Adds to the stored coin balance at once, held at the largest int, and returns the new balance.
+// Every reward credits through here, so a damaged store's huge balance never wraps negative.
+int creditCoins(int amount);
+
+}  // namespace velmora

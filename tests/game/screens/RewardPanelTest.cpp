@@ -1,0 +1,153 @@
+#include "game/screens/RewardPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "game/screens/ResultScreensWorld.h"
+#include "services/AdController.h"
+#include "store/GameConstants.h"
+#include "support/TraceQuery.h"
+
+using testing_support::ResultScreensWorld;
+using velmora::GameConstants;
+using velmora::RewardPanel;
+
+namespace {
+
+// The level-complete screen of the shipped scene, with its multiplier offer.
+struct MultiplierWorld : ResultScreensWorld {
+    RewardPanel* panel = nullptr;
+    explicit MultiplierWorld(int coins = 0) : ResultScreensWorld(3, coins) {
+        win(0);
+        frame();
+        panel = runtime.findEntity("MultiplierPanel")->get<RewardPanel>();
+    }
+    std::string caption() const { return panel->rewardBtnTxt->text; }
+    std::string amount() const { return panel->rewardTxt->text; }
+};
+
+TEST(RewardPanel, TheSliderValueRoundsHalvesToEvenAndShowsItsMultiplierAndAmount) {
+    MultiplierWorld w;
+    struct Case {
+        float value;
+        const char* caption;
+        const char* amount;
+    };
+    const Case cases[] = {{2.5f, "GET 2X", "300"}, {3.5f, "GET 5X", "750"}, {0.49f, "GET 5X", "750"},
+                          {0.5f, "GET 5X", "750"}, {1.5f, "GET 2X", "300"}, {1.2f, "GET 3X", "450"},
+                          {4.0f, "GET 5X", "750"}};
+    // The sweep would move the slider between the cases.
+    w.panel->animSlider.get()->pause();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        w.panel->rewardSlider->setValue(c.value);
+        EXPECT_EQ(w.caption(), c.caption);
+        EXPECT_EQ(w.amount(), c.amount);
+    }
+    // A slider wider than the five positions still reads one of them.
+    EXPECT_EQ(w.panel->position(7.0f), 4);
+    EXPECT_EQ(w.panel->position(-3.0f), 0);
+}
+
+TEST(RewardPanel, TheSweepRunsEndToEndAndRelabelsTheButtonAsItGoes) {
+    MultiplierWorld w;
+    std::set<std::string> captions;
+    float low = 10.0f, high = -10.0f;
+    for (int i = 0; i < 90; ++i) {
+        w.frame();
+        low = std::min(low, w.panel->rewardSlider->value());
+        high = std::max(high, w.panel->rewardSlider->value());
+        captions.insert(w.caption());
+    }
+    EXPECT_LT(low, 0.2f);
+    EXPECT_GT(high, 3.8f);
+    EXPECT_EQ(captions, (std::set<std::string>{"GET 5X", "GET 3X", "GET 2X"}));
+}
+
+// The granted video pays the frozen multiplier once, whatever else is granted while the panel
+// listens; the amount then counts down to 0 in 1.5 s.
+TEST(RewardPanel, ItsOwnGrantedVideoPaysOnceAndCountsDown) {
+    MultiplierWorld w(100);
+    w.panel->animSlider.get()->pause();
+    w.panel->rewardSlider->setValue(2.7f);   // position 3: 3X, 450
+    AdController::gaveRewardMethod.raise();  // someone else's video: nothing
+    EXPECT_EQ(GameConstants::GetCoins(), 100);
+
+    w.panel->sliderVal = w.panel->position(w.panel->rewardSlider->value());
+    w.panel->adRequested = true;
+    w.panel->rewardSlider->setValue(0.0f);
+    AdController::gaveRewardMethod.raise();
+    AdController::gaveRewardMethod.raise();
+    EXPECT_EQ(GameConstants::GetCoins(), 550);
+    EXPECT_EQ(w.panel->rewardSlider->value(), 3.0f);
+    EXPECT_EQ(w.count("coinsCredited"), 1u);
+    w.seconds(0.75);
+    const int halfway = std::stoi(w.amount());
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 450);
+    w.seconds(0.8);
+    EXPECT_EQ(w.amount(), "0");
+}
+
+TEST(RewardPanel, NoVideoOrACancelReArmsTheButtonAndTheSweep) {
+    for (engine::Event<>* outcome : {&AdController::noRewardedVideoMethod, &AdController::cancelRewardedAdMethod}) {
+        MultiplierWorld w(100);
+        w.panel->rewardBtn->interactable = false;
+        w.panel->animSlider.get()->pause();
+        w.panel->adRequested = true;
+        outcome->raise();
+        EXPECT_TRUE(w.panel->rewardBtn->interactable);
+        EXPECT_FALSE(w.panel->animSlider.get()->paused());
+        EXPECT_FALSE(w.panel->adRequested);
+        AdController::gaveRewardMethod.raise();  // a late grant after the failure pays nothing
+        EXPECT_EQ(GameConstants::GetCoins(), 100);
+    }
+}
+
+TEST(RewardPanel, AnotherScreensFailedVideoLeavesAFrozenPanelFrozen) {
+    MultiplierWorld w;
+    w.panel->adRequested = true;
+    w.panel->rewardBtn->interactable = false;
+    AdController::gaveRewardMethod.raise();
+    AdController::noRewardedVideoMethod.raise();
+    EXPECT_FALSE(w.panel->rewardBtn->interactable);
+}
+
+TEST(RewardPanel, WithoutAnAdLayerThePressLeavesTheOfferLive) {
+    MultiplierWorld w;
+    ASSERT_EQ(AdController::instance.get(), nullptr);
+    w.panel->RewardedAdRequest();
+    EXPECT_TRUE(w.panel->rewardBtn->interactable);
+    EXPECT_FALSE(w.panel->animSlider.get()->paused());
+    EXPECT_FALSE(w.panel->adRequested);
+    EXPECT_EQ(w.count("RewardedAdRequest"), 1u);
+}
+
+TEST(RewardPanel, APressUnderTheLeavingReloadAsksForNothing) {
+    MultiplierWorld w;
+    velmora::GameManager::ReloadLevel(w.runtime);
+    w.panel->RewardedAdRequest();
+    EXPECT_EQ(w.count("RewardedAdRequest"), 0u);
+    EXPECT_TRUE(w.panel->rewardBtn->interactable);
+}
+
+TEST(RewardPanel, TheOfferGoesWithTheCoinOffersWhenTheChestButtonShows) {
+    {
+        MultiplierWorld plain;
+        EXPECT_TRUE(plain.panel->entity().activeInHierarchy());
+    }
+    ResultScreensWorld keys(3, 0, 3);
+    keys.win(0);
+    keys.frame();
+    engine::Entity* multiplier = nullptr;
+    for (engine::Entity* child : keys.complete().Coins->children())
+        if (child->name() == "MultiplierPanel") multiplier = child;
+    ASSERT_NE(multiplier, nullptr);
+    EXPECT_FALSE(multiplier->activeInHierarchy());
+}
+
+}  // namespace
