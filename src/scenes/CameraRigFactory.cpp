@@ -96,6 +96,10 @@ engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelCo
     auto& riding = ballRig.add<BallCameraController>();
     riding.ballTrans = context->ball;
     riding.cam = &follower;
+    // The stands begin 6 beyond the touchlines and 9 behind the goal line; the view stops 3
+    // short of the touchlines and 4 past the goal line, with the camera behind and above.
+    riding.areaMin = {pitch::kBackLineX, pitch::kCentreZ - pitch::kHalfWidth + 3.0f};
+    riding.areaMax = {pitch::kGoalLineX + 4.0f, pitch::kCentreZ + pitch::kHalfWidth - 3.0f};
 
     director.confettiShower = confettiTemplate();
     director.celeCam = celebrationCameraTemplate(tuning.fieldOfView);

@@ -63,12 +63,16 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     runtime.create("AimPivot", &mate);
     engine::Entity& cameraPivot = runtime.create("CameraPivot", &mate);
     cameraPivot.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
-    // What the aim camera looks at: ahead of the kicker, low enough for the tuned downward pitch.
+    // What the aim camera looks at: ahead of the kicker, low enough for the tuned downward pitch,
+    // and turned in a little from the camera's side so the kicker and his ball stand left of
+    // the centre while the target straight ahead stays in the picture.
     const CameraTuning& view = context.tuning.camera;
     constexpr float kLookAhead = 10.0f;
+    constexpr float kTurnInDegrees = 12.0f;
     runtime.create("LookPoint", &cameraPivot)
         .transform()
-        .setLocalPosition({view.sideOffset, view.height - kLookAhead * std::tan(glm::radians(view.pitch)),
+        .setLocalPosition({view.sideOffset - kLookAhead * std::tan(glm::radians(kTurnInDegrees)),
+                           view.height - kLookAhead * std::tan(glm::radians(view.pitch)),
                            kLookAhead - view.distanceBehind});
     engine::Entity& foot = runtime.create("FootSocket", &mate);
     foot.transform().setLocalPosition({0.0f, 0.11f, 0.45f});
