@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/cameras/BallCameraController.h"
 #include "game/cameras/CamerController.h"
+#include "scenes/CelebrationFraming.h"
 #include "scenes/LevelCameraHookup.h"
 #include "scenes/level/PitchGeometry.h"
 
@@ -47,10 +48,21 @@ engine::Prefab confettiTemplate() {
     });
 }
 
-engine::Prefab celebrationCameraTemplate(float fov) {
-    return engine::Prefab("CelebrationCamera", [fov](engine::Runtime& rt) -> engine::Entity& {
+// Rides with the scorer, a fixed way off in the world so it does not swing round as he turns,
+// and keeps him in the middle of the picture.
+engine::Prefab celebrationCameraTemplate(float fov, engine::Handle<CelebrationFraming> framing) {
+    return engine::Prefab("CelebrationCamera", [fov, framing](engine::Runtime& rt) -> engine::Entity& {
         engine::Entity& e = rt.create("CelebrationCamera");
-        e.add<engine::VirtualCamera>().fieldOfView = fov;
+        auto& cam = e.add<engine::VirtualCamera>();
+        cam.fieldOfView = fov;
+        if (CelebrationFraming* f = framing.get()) {
+            cam.follow = f->scorerFocus;
+            cam.followSpace = engine::VirtualCamera::FollowSpace::World;
+            cam.followOffset = CelebrationFraming::kCameraOffset;
+            cam.followDamping = 0.3f;
+            cam.lookAt = f->scorerFocus;
+            cam.lookAtDamping = 0.15f;
+        }
         return e;
     });
 }
@@ -102,11 +114,9 @@ engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelCo
     riding.areaMax = {pitch::kGoalLineX + 4.0f, pitch::kCentreZ + pitch::kHalfWidth - 3.0f};
 
     director.confettiShower = confettiTemplate();
-    director.celeCam = celebrationCameraTemplate(tuning.fieldOfView);
-    // Beside the goal, looking back up the pitch at the celebration spots.
-    director.celeCamPosition = {pitch::kGoalLineX - 3.0f, 2.4f, pitch::kCentreZ + 6.0f};
-    director.celeCamRotation =
-        engine::Transform::lookRotation(glm::vec3(-8.0f, 0.0f, -24.0f) - director.celeCamPosition);
+    auto& framing = rig.add<CelebrationFraming>();
+    framing.cameras = &director;
+    director.celeCam = celebrationCameraTemplate(tuning.fieldOfView, &framing);
 
     auto& hookup = camera.add<LevelCameraHookup>();
     hookup.cameras = &director;
