@@ -68,9 +68,12 @@ void buildSwipeLine(engine::Runtime& rt, const Tuning& tuning) {
     engine::Entity& e = rt.create("SwipeLine");
     auto& line = e.add<engine::LineRenderer>();
     line.startWidth = tuning.swipe.width;
-    line.endWidth = tuning.swipe.width * 0.4f;
-    line.startColor = {1.0f, 1.0f, 1.0f, 0.95f};
-    line.endColor = {1.0f, 0.9f, 0.3f, 0.8f};
+    line.endWidth = tuning.swipe.width * 0.6f;
+    // A warm yellow stroke on a dark rim: one of the two stands out on every pitch and sky.
+    line.startColor = {1.0f, 0.84f, 0.22f, 1.0f};
+    line.endColor = {1.0f, 0.93f, 0.6f, 1.0f};
+    line.outlineWidth = tuning.swipe.width * 0.25f;
+    line.outlineColor = {0.07f, 0.07f, 0.1f, 0.95f};
     auto& script = e.add<LineRendererScript>();
     script.line = &line;
     script.minDis = tuning.swipe.minDis;
@@ -100,9 +103,13 @@ void buildScreens(engine::Runtime& rt) {
     panels.mainMenuPanel = &ui::panel(rt, canvas, "MainMenuPanel");
     panels.customizePanel = &ui::panel(rt, canvas, "CustomizePanel");
     engine::Entity& play = ui::panel(rt, canvas, "GamePlayPanel");
-    ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
-              {0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 120.0f}, 80.0f)
-        .bold = true;
+    auto& title =
+        ui::label(rt, play, "LEVEL " + std::to_string(GameConstants::shownLevelNumber(GameConstants::getLevelNumber())),
+                  {0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 120.0f}, 80.0f);
+    title.bold = true;
+    // White on a dark rim reads over the bright sky of the day pitches and the night sky alike.
+    title.outlineColor = {0.06f, 0.08f, 0.14f, 1.0f};
+    title.outlineWidth = 5.0f;
     panels.gamePlayPanel = &play;
     panels.levelPassedPanel =
         &resultPanel(rt, canvas, "LevelPassedPanel", "GOAL!", "NEXT", "button_green", "Next", true);

@@ -111,7 +111,7 @@ SoundSynth::Samples SoundSynth::cheer() const {
                         },
                     .density = 2.5f},
                    seedFor("cheer"));
-    normalise(s, 0.8f);
+    normalise(s, 0.5f);
     fadeTail(s, kRate, 0.05f);
     return s;
 }
@@ -140,7 +140,7 @@ SoundSynth::Samples SoundSynth::groan() const {
                         },
                     .density = 2.0f},
                    seedFor("groan"));
-    normalise(s, 0.7f);
+    normalise(s, 0.45f);
     fadeTail(s, kRate, 0.05f);
     return s;
 }
