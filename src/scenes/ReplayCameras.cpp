@@ -54,14 +54,17 @@ engine::VirtualCamera& replayCamera(engine::Runtime& rt, const ReplayView& view,
     auto& cam = rt.create(view.name).add<engine::VirtualCamera>();
     cam.setPriority(kRestPriority);
     cam.fieldOfView = view.fieldOfView;
+    cam.cutTo = true;  // the replay cuts in, and cuts between its cameras on every loop
     cam.follow = &rig;
     cam.followSpace = engine::VirtualCamera::FollowSpace::World;
     cam.followOffset = view.offset;
-    cam.followDamping = 0.25f;
+    // Rigid, with no damping: the replay jumps the ball back to the first kick on every loop, and
+    // a damped camera would spend the start of each loop catching up with it.
+    cam.followDamping = 0.0f;
     engine::Entity& aim = rt.create(std::string(view.name) + "Aim", &rig);
     aim.transform().setLocalPosition({0.0f, aimHeight(view.offset), 0.0f});
     cam.lookAt = &aim;
-    cam.lookAtDamping = 0.1f;
+    cam.lookAtDamping = 0.0f;
     return cam;
 }
 
