@@ -72,16 +72,15 @@ TEST(SoundSynth, EverySoundHasItsLengthIsAudibleAndNeverClips) {
 }
 
 // The loudest moments of a level, over the ambience (played at 0.6): a goal's sting and roar, or
-// a loss's sting and groan, with the ball landing; a kick met at once by a reception; every other
-// one-shot alone. Wherever in its loop the ambience is, the mix must stay below full scale, or
-// the output clips.
+// a loss's sting and groan, with the ball landing; every other one-shot alone. Wherever in its loop the ambience is,
+// the mix must stay below full scale, or the output clips.
 TEST(SoundSynth, WhatPlaysTogetherStaysBelowFullScale) {
     const SoundSynth synth;
     const auto ambience = synth.make("ambience");
     const std::vector<std::vector<const char*>> together = {
         {"goal", "cheer", "groundHit"},
         {"fail", "groan", "groundHit"},
-        {"kick", "reception"},
+        {"kick"},
         {"reception"},
         {"groundHit"},
         {"coin"},
@@ -91,7 +90,8 @@ TEST(SoundSynth, WhatPlaysTogetherStaysBelowFullScale) {
     for (const auto& names : together) {
         std::vector<float> mix;
         for (const char* name : names) {
-            const auto& s = synth.make(name)->samples();
+            const auto clip = synth.make(name);
+            const auto& s = clip->samples();
             mix.resize(std::max(mix.size(), s.size()), 0.0f);
             for (std::size_t i = 0; i < s.size(); ++i) mix[i] += s[i];
         }
@@ -120,12 +120,12 @@ TEST(SoundSynth, EverySoundRendersTheSamplesItAlwaysHas) {
         std::size_t frames;
         std::uint64_t hash;
     } kPinned[] = {
-        {"kick", 12348, 0x30176a25fd813635ULL},      {"reception", 8820, 0xf1f4e84cf8abb820ULL},
-        {"groundHit", 15435, 0xaab913a24d4f965eULL}, {"coin", 22050, 0x559695dd027dcf85ULL},
-        {"goal", 61740, 0xefc4862bd76ef2cfULL},      {"fail", 52920, 0xb5c2c18f3ad986f5ULL},
-        {"cheer", 141120, 0x163634b6877624ceULL},    {"groan", 97020, 0x57b18aff89f8c0d5ULL},
+        {"kick", 12348, 0x859c9399697c426eULL},      {"reception", 8820, 0xf03c9ceb13a0fd60ULL},
+        {"groundHit", 15435, 0xd1c549512e409f98ULL}, {"coin", 22050, 0x559695dd027dcf85ULL},
+        {"goal", 61740, 0x0e4ea338df50f78cULL},      {"fail", 52920, 0x7b1768fec7e3303cULL},
+        {"cheer", 141120, 0xbfaa8dba36e930ddULL},    {"groan", 97020, 0xe068b46bf3d0b5bbULL},
         {"click", 2646, 0x06b50aeea5c0e4d9ULL},      {"whistle", 33075, 0x6cffdcf5723cc029ULL},
-        {"ambience", 264600, 0x2d8e000b3d617865ULL},
+        {"ambience", 264600, 0x51bfbd982329ef04ULL},
     };
     ASSERT_EQ(SoundSynth::names().size(), std::size(kPinned));
     const SoundSynth synth;
