@@ -33,19 +33,20 @@ float segmentDistance(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b
 }
 
 // Whether the line of sight from the camera to `target` passes through a player's body, taken
-// as a slim upright column (hips and chest are 0.34–0.4 wide) from the shins to the head. The
-// sight line is sampled, which is plenty at these sizes.
+// as the rig's solids are: a column for the legs, hips and chest (0.34-0.4 wide) up to the
+// shoulders, and the head above it. The sight line is sampled, which is plenty at these sizes.
 bool blockedByPlayer(engine::Runtime& rt, const glm::vec3& eye, const glm::vec3& target, const engine::Entity* except) {
-    constexpr float kBodyRadius = 0.2f;
+    constexpr float kBodyRadius = 0.2f, kHeadRadius = 0.12f;
     for (const engine::Animator* a : rt.findAll<engine::Animator>()) {
         const engine::Entity& body = a->entity();
         if (&body == except || !body.activeInHierarchy()) continue;
         const glm::vec3 feet = body.transform().position();
         const glm::vec3 low = feet + glm::vec3(0.0f, 0.3f, 0.0f);
-        const glm::vec3 high = feet + glm::vec3(0.0f, 1.75f, 0.0f);
-        for (int i = 1; i < 100; ++i) {
-            const glm::vec3 p = glm::mix(eye, target, static_cast<float>(i) / 100.0f);
-            if (segmentDistance(p, low, high) < kBodyRadius) return true;
+        const glm::vec3 shoulders = feet + glm::vec3(0.0f, 1.45f, 0.0f);
+        const glm::vec3 head = feet + glm::vec3(0.0f, 1.68f, 0.0f);
+        for (int i = 1; i < 200; ++i) {
+            const glm::vec3 p = glm::mix(eye, target, static_cast<float>(i) / 200.0f);
+            if (segmentDistance(p, low, shoulders) < kBodyRadius || glm::distance(p, head) < kHeadRadius) return true;
         }
     }
     return false;
