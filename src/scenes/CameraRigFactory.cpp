@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "game/cameras/AimSightFader.h"
 #include "game/cameras/BallCameraController.h"
 #include "game/cameras/CamerController.h"
 #include "scenes/CelebrationFraming.h"
@@ -117,6 +118,8 @@ engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelCo
     auto& framing = rig.add<CelebrationFraming>();
     framing.cameras = &director;
     director.celeCam = celebrationCameraTemplate(tuning.fieldOfView, &framing);
+
+    camera.add<AimSightFader>();
 
     auto& hookup = camera.add<LevelCameraHookup>();
     hookup.cameras = &director;

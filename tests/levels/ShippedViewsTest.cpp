@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "game/ball/BallController.h"
+#include "game/cameras/AimSightFader.h"
+#include "game/cameras/SightLine.h"
 #include "game/players/PlayerManager.h"
 #include "levelrun/StoredSolutions.h"
 
@@ -25,31 +26,17 @@ bool onScreen(const engine::Camera& cam, const glm::vec3& world) {
            p.y < 0.96f * kScreen.y;
 }
 
-// Distance from point p to the segment ab.
-float segmentDistance(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 ab = b - a;
-    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-    return glm::distance(p, a + ab * t);
-}
-
-// Whether the line of sight from the camera to `target` passes through a player's body, taken
-// as the rig's solids are: a column for the legs, hips and chest (0.34-0.4 wide) up to the
-// shoulders, and the head above it. The sight line is sampled, which is plenty at these sizes.
-bool blockedByPlayer(engine::Runtime& rt, const glm::vec3& eye, const glm::vec3& target, const engine::Entity* except) {
-    constexpr float kBodyRadius = 0.2f, kHeadRadius = 0.12f;
+// The first player (other than `except`) in the way of a look from `eye` at `target` and drawn
+// solid: a see-through one hides nothing.
+const engine::Entity* blocker(engine::Runtime& rt, const glm::vec3& eye, const glm::vec3& target,
+                              const engine::Entity* except) {
+    const AimSightFader* fader = rt.findFirst<AimSightFader>();
     for (const engine::Animator* a : rt.findAll<engine::Animator>()) {
         const engine::Entity& body = a->entity();
-        if (&body == except || !body.activeInHierarchy()) continue;
-        const glm::vec3 feet = body.transform().position();
-        const glm::vec3 low = feet + glm::vec3(0.0f, 0.3f, 0.0f);
-        const glm::vec3 shoulders = feet + glm::vec3(0.0f, 1.45f, 0.0f);
-        const glm::vec3 head = feet + glm::vec3(0.0f, 1.68f, 0.0f);
-        for (int i = 1; i < 200; ++i) {
-            const glm::vec3 p = glm::mix(eye, target, static_cast<float>(i) / 200.0f);
-            if (segmentDistance(p, low, shoulders) < kBodyRadius || glm::distance(p, head) < kHeadRadius) return true;
-        }
+        if (&body == except || !body.activeInHierarchy() || (fader && fader->isFaded(body))) continue;
+        if (bodyBlocksSight(body.transform().position(), eye, target)) return &body;
     }
-    return false;
+    return nullptr;
 }
 
 class ShippedViewTest : public testing::TestWithParam<int> {};
@@ -77,8 +64,8 @@ TEST_P(ShippedViewTest, BallInTheAimViewAndScorerInTheCelebration) {
         EXPECT_TRUE(start.x > 0.04f * kScreen.x && start.x < 0.96f * kScreen.x && start.y > 0.12f * kScreen.y &&
                     start.y < 0.96f * kScreen.y)
             << "the swipe starts at the edge of the picture";
-        EXPECT_FALSE(blockedByPlayer(run.runtime(), cam->transform().position(), at, nullptr))
-            << "a player hides the ball in the aim view";
+        const engine::Entity* inTheWay = blocker(run.runtime(), cam->transform().position(), at, nullptr);
+        EXPECT_EQ(inTheWay, nullptr) << (inTheWay ? inTheWay->name() : "") << " hides the ball in the aim view";
     }
     run.runToOutcome(swipes.back().t + 20.0);
     ASSERT_TRUE(run.passed());
@@ -94,8 +81,9 @@ TEST_P(ShippedViewTest, BallInTheAimViewAndScorerInTheCelebration) {
         const glm::vec3 chest = scorer->transform().position() + glm::vec3(0.0f, 1.1f, 0.0f);
         EXPECT_TRUE(onScreen(*cam, chest))
             << scorer->name() << " is out of the celebration view " << after << " s after the goal";
-        EXPECT_FALSE(blockedByPlayer(run.runtime(), cam->transform().position(), chest, scorer))
-            << "a player hides " << scorer->name() << " " << after << " s after the goal";
+        const engine::Entity* inTheWay = blocker(run.runtime(), cam->transform().position(), chest, scorer);
+        EXPECT_EQ(inTheWay, nullptr) << (inTheWay ? inTheWay->name() : "") << " hides " << scorer->name() << " "
+                                     << after << " s after the goal";
     }
 }
 
