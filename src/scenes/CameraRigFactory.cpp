@@ -5,8 +5,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "game/cameras/AimSightFader.h"
 #include "game/cameras/BallCameraController.h"
 #include "game/cameras/CamerController.h"
+#include "scenes/CelebrationFraming.h"
 #include "scenes/LevelCameraHookup.h"
 #include "scenes/level/PitchGeometry.h"
 
@@ -51,10 +53,21 @@ engine::Prefab confettiTemplate() {
 
 namespace {
 
-engine::Prefab celebrationCameraTemplate(float fov) {
-    return engine::Prefab("CelebrationCamera", [fov](engine::Runtime& rt) -> engine::Entity& {
+// Rides with the scorer, a fixed way off in the world so it does not swing round as he turns,
+// and keeps him in the middle of the picture.
+engine::Prefab celebrationCameraTemplate(float fov, engine::Handle<CelebrationFraming> framing) {
+    return engine::Prefab("CelebrationCamera", [fov, framing](engine::Runtime& rt) -> engine::Entity& {
         engine::Entity& e = rt.create("CelebrationCamera");
-        e.add<engine::VirtualCamera>().fieldOfView = fov;
+        auto& cam = e.add<engine::VirtualCamera>();
+        cam.fieldOfView = fov;
+        if (CelebrationFraming* f = framing.get()) {
+            cam.follow = f->scorerFocus;
+            cam.followSpace = engine::VirtualCamera::FollowSpace::World;
+            cam.followOffset = CelebrationFraming::kCameraOffset;
+            cam.followDamping = 0.3f;
+            cam.lookAt = f->scorerFocus;
+            cam.lookAtDamping = 0.15f;
+        }
         return e;
     });
 }
@@ -100,13 +113,17 @@ engine::Entity& buildCameraRig(engine::Runtime& runtime, std::shared_ptr<LevelCo
     auto& riding = ballRig.add<BallCameraController>();
     riding.ballTrans = context->ball;
     riding.cam = &follower;
+    // The stands begin 6 beyond the touchlines and 9 behind the goal line; the view stops 3
+    // short of the touchlines and 4 past the goal line, with the camera behind and above.
+    riding.areaMin = {pitch::kBackLineX, pitch::kCentreZ - pitch::kHalfWidth + 3.0f};
+    riding.areaMax = {pitch::kGoalLineX + 4.0f, pitch::kCentreZ + pitch::kHalfWidth - 3.0f};
 
     director.confettiShower = confettiTemplate();
-    director.celeCam = celebrationCameraTemplate(tuning.fieldOfView);
-    // Beside the goal, looking back up the pitch at the celebration spots.
-    director.celeCamPosition = {pitch::kGoalLineX - 3.0f, 2.4f, pitch::kCentreZ + 6.0f};
-    director.celeCamRotation =
-        engine::Transform::lookRotation(glm::vec3(-8.0f, 0.0f, -24.0f) - director.celeCamPosition);
+    auto& framing = rig.add<CelebrationFraming>();
+    framing.cameras = &director;
+    director.celeCam = celebrationCameraTemplate(tuning.fieldOfView, &framing);
+
+    camera.add<AimSightFader>();
 
     auto& hookup = camera.add<LevelCameraHookup>();
     hookup.cameras = &director;

@@ -78,9 +78,12 @@ void buildSwipeLine(engine::Runtime& rt, const Tuning& tuning) {
     engine::Entity& e = rt.create("SwipeLine");
     auto& line = e.add<engine::LineRenderer>();
     line.startWidth = tuning.swipe.width;
-    line.endWidth = tuning.swipe.width * 0.4f;
-    line.startColor = {1.0f, 1.0f, 1.0f, 0.95f};
-    line.endColor = {1.0f, 0.9f, 0.3f, 0.8f};
+    line.endWidth = tuning.swipe.width * 0.6f;
+    // A warm yellow stroke on a dark rim: one of the two stands out on every pitch and sky.
+    line.startColor = {1.0f, 0.84f, 0.22f, 1.0f};
+    line.endColor = {1.0f, 0.93f, 0.6f, 1.0f};
+    line.outlineWidth = tuning.swipe.width * 0.25f;
+    line.outlineColor = {0.07f, 0.07f, 0.1f, 0.95f};
     auto& script = e.add<LineRendererScript>();
     script.line = &line;
     script.minDis = tuning.swipe.minDis;

@@ -1,7 +1,6 @@
 #include "scenes/MatchExtras.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayTarget.h"
 #include "game/ball/BallController.h"
@@ -9,6 +8,7 @@
 #include "game/cameras/ReplayController.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/SoundBank.h"
+#include "scenes/ReplayCameras.h"
 
 namespace velmora {
 
@@ -42,31 +42,9 @@ void buildAudio(engine::Runtime& rt) {
     audio.groungHit = SoundBank::clip("groundHit");
 }
 
-// Replay cameras rest below every gameplay camera until the replay raises them.
-constexpr int kReplayCameraRest = 0;
-
-engine::VirtualCamera& replayCamera(engine::Runtime& rt, const char* name, engine::Entity& ball) {
-    engine::Entity& e = rt.create(name);
-    auto& cam = e.add<engine::VirtualCamera>();
-    cam.setPriority(kReplayCameraRest);
-    cam.lookAt = &ball;
-    cam.lookAtDamping = 0.15f;
-    cam.fieldOfView = 55.0f;
-    return cam;
-}
-
 void buildReplay(engine::Runtime& rt, engine::Entity& ball) {
-    // A low follow from the side of the flight, then a fixed view from beside the goal.
-    auto& side = replayCamera(rt, "ReplayCameraSide", ball);
-    side.follow = &ball;
-    side.followSpace = engine::VirtualCamera::FollowSpace::World;
-    side.followOffset = {-3.5f, 1.8f, 6.0f};
-    side.followDamping = 0.35f;
-    auto& goal = replayCamera(rt, "ReplayCameraGoal", ball);
-    goal.transform().setPosition({4.0f, 2.6f, -16.0f});
-
     auto& replay = rt.create("ReplayController").add<ReplayController>();
-    replay.ballfollower = {&side, &goal};
+    replay.ballfollower = buildReplayCameras(rt, ball);
     if (!ball.get<engine::ReplayTarget>()) ball.add<engine::ReplayTarget>();
 }
 

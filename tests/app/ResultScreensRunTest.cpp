@@ -21,7 +21,7 @@ constexpr double kPassedScreen = 5.0 + 0.5;
 constexpr double kFailedScreen = 0.75 + 0.5;
 
 // A kick from the first level's kicker far to the right: out of play, a failure.
-const std::vector<PlannedSwipe> kMiss = {{0.45, {{369.5f, 1593.9f}, {1050.0f, 900.0f}}, 0.35}};
+const std::vector<PlannedSwipe> kMiss = {{0.45, {{222.8f, 1182.0f}, {1080.0f, 600.0f}}, 0.35}};
 
 struct Outcome {
     double at = -1.0;  // when the ball's outcome came, on the run's clock

@@ -49,6 +49,18 @@ TEST_F(CameraBrainTest, ShowsTheHighestPriorityAndTheLatestOnATie) {
     EXPECT_EQ(shown(), glm::vec3(2, 0, 0));
 }
 
+TEST_F(CameraBrainTest, ACameraThatAsksForACutIsCutToWhateverTheBlendTime) {
+    virtualAt("a", {0, 0, 0}, 10);
+    world.frame();
+    brain.blendTime = 1.0f;
+    auto& replay = virtualAt("replay", {10, 0, 0}, 20);
+    replay.cutTo = true;
+    world.frame();
+    EXPECT_EQ(brain.activeCamera(), &replay);
+    EXPECT_FALSE(brain.isBlending());
+    EXPECT_EQ(shown(), glm::vec3(10, 0, 0));
+}
+
 TEST_F(CameraBrainTest, BlendsPositionRotationAndFieldOfViewWithEaseInOut) {
     auto& a = virtualAt("a", {0, 0, 0}, 10, 40.0f);
     world.frame();

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/replay/ReplayModule.h"
 #include "engine/replay/ReplayTarget.h"
+#include "game/level/GameManager.h"
 #include "game/pickups/CoinScript.h"
 #include "scenarios/ScenarioWorld.h"
 #include "scenes/level/PitchGeometry.h"
@@ -51,7 +52,18 @@ TEST(MatchExtrasScenario, AGoalIsHeardAndReplayedInALoopOnceThePassedPanelIsUp) 
     EXPECT_EQ(priorityOf(world, "ReplayCameraSide"), 1000);
     world.seconds(recorder->store().duration() + 0.1);
     EXPECT_EQ(priorityOf(world, "ReplayCameraSide"), 10);
-    EXPECT_EQ(priorityOf(world, "ReplayCameraGoal"), 1000);
+    EXPECT_EQ(priorityOf(world, "ReplayCameraBehind"), 1000);
+}
+
+// Screens report their button presses to the game manager, which the audio manager hears.
+TEST(MatchExtrasScenario, AButtonPressSoundsTheClick) {
+    ScenarioWorld world(0);
+    world.frame();
+    auto* manager = world.runtime.findFirst<velmora::GameManager>();
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(heard(world, "click"));
+    manager->OnButtonClicked();
+    EXPECT_TRUE(heard(world, "click"));
 }
 
 TEST(MatchExtrasScenario, ALossLeavesNothingToReplay) {

@@ -25,10 +25,11 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// After a level's last swipe: the pass comes within about three seconds and the level-complete
-// screen, which saves the next level as the player's progress, five after that; its continue
-// button then pays the coins (2 s of counting) and reloads under a 1 s fade.
-constexpr double kNextAfterLastSwipe = 12.0;
+// After a level's last swipe: the pass comes within about ten seconds (a long run onto the ball
+// takes 7.5 s on one level) and the level-complete screen, which saves the next level as the
+// player's progress, five after that; its continue button then pays the coins (2 s of counting)
+// and reloads under a 1 s fade.
+constexpr double kNextAfterLastSwipe = 16.0;
 constexpr double kEndAfterNext = 3.5;
 
 // The stored winning input of `level` with a tap on continue once the level is won, written to `file`;

@@ -39,8 +39,9 @@ void CameraBrain::onLateFrame() {
     VirtualCamera* previous = active_.get();
     if (best != previous) {
         active_ = Handle<VirtualCamera>(best);
-        // Blend from what is on screen now; the very first pick (or a blend time of 0) cuts.
-        blending_ = best && shown_ && blendTime > 0.0f;
+        // Blend from what is on screen now; the very first pick, a blend time of 0 or a camera
+        // that asks for it cuts.
+        blending_ = best && shown_ && blendTime > 0.0f && !best->cutTo;
         blendElapsed_ = 0.0;
         fromPosition_ = transform().position();
         fromRotation_ = transform().rotation();

@@ -34,6 +34,9 @@ class VirtualCamera : public Component {
     Handle<Entity> lookAt;
     float lookAtDamping = 0.0f;
     float fieldOfView = 60.0f;
+    // The brain cuts to this camera when it takes over instead of blending into it (a replay's
+    // camera, which would otherwise sweep in from a view of something else).
+    bool cutTo = false;
 
     // Moves the camera toward its targets; the brain calls this once a frame for every live camera.
     void updatePose(double dt);

@@ -15,6 +15,10 @@ class LineRenderer : public Component {
     float endWidth = 0.1f;
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f};
+    // A darker rim either side of the strip (this much wider on each side; 0 for none), drawn
+    // under it so the line reads over light and dark ground alike.
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     void setPositionCount(int n) { positions.resize(static_cast<std::size_t>(n < 0 ? 0 : n)); }

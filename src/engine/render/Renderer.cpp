@@ -205,14 +205,19 @@ void Renderer::drawSprites(Runtime& runtime, const Camera& camera, const glm::ma
     lines_.clear();
     for (LineRenderer* line : runtime.findAll<LineRenderer>()) {
         if (!line->isActiveAndEnabled() || line->positions.size() < 2) continue;
-        if (line->useWorldSpace) {
-            lines_.addStrip(line->positions, line->startWidth, line->endWidth, line->startColor, line->endColor, eye);
-        } else {
-            std::vector<glm::vec3> world;
+        std::vector<glm::vec3> world;
+        if (!line->useWorldSpace) {
             world.reserve(line->positions.size());
             for (const glm::vec3& p : line->positions) world.push_back(line->transform().transformPoint(p));
-            lines_.addStrip(world, line->startWidth, line->endWidth, line->startColor, line->endColor, eye);
         }
+        const std::vector<glm::vec3>& points = line->useWorldSpace ? line->positions : world;
+        // Sprites blend in the order they are added: the rim first, the strip over it.
+        if (line->outlineWidth > 0.0f) {
+            const float rim = 2.0f * line->outlineWidth;
+            lines_.addStrip(points, line->startWidth + rim, line->endWidth + rim, line->outlineColor,
+                            line->outlineColor, eye);
+        }
+        lines_.addStrip(points, line->startWidth, line->endWidth, line->startColor, line->endColor, eye);
     }
     particles_.clear();
     const glm::vec3 right = camera.transform().right(), up = camera.transform().up();

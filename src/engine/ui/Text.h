@@ -18,6 +18,10 @@ class Text : public Component {
     TextAlign alignment = TextAlign::Center;
     bool bold = false;
     bool raycastTarget = false;  // labels on buttons let the pointer through to the button
+    // A rim of this colour round every glyph (width in pixels at the reference resolution; 0 for
+    // none), so a label stays readable over a background of any brightness.
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

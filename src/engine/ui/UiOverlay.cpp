@@ -192,6 +192,9 @@ void UiOverlay::drawText(ImDrawList& list, const UiNode& node) const {
         hi = glm::max(hi, c);
     }
     const auto lines = wrap(splitWords(RichText::parse(txt->text, base)), std::max(hi.x - lo.x, px), *font, px);
+    glm::vec4 rim = txt->outlineColor;
+    rim.a *= node.alpha;
+    const float rimPx = txt->outlineWidth * node.bounds.pixelScale();
     const float lineHeight = px * 1.15f;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
 
@@ -202,6 +205,16 @@ void UiOverlay::drawText(ImDrawList& list, const UiNode& node) const {
         float x = col == 0 ? lo.x : col == 1 ? (lo.x + hi.x - line.width) * 0.5f : hi.x - line.width;
         for (const Word& w : line.words) {
             const ImU32 color = packColor(w.color);
+            if (rimPx > 0.0f) {
+                // The glyphs drawn round about in the rim colour, then the face over them.
+                const ImU32 rimColor = packColor(rim);
+                const float bolder = txt->bold ? std::max(1.0f, px / 28.0f) : 0.0f;
+                for (int k = 0; k < 16; ++k) {
+                    const float a = static_cast<float>(k) * 0.3927f;  // sixteenths of a turn
+                    const ImVec2 at(x + bolder * 0.5f + rimPx * std::cos(a), y + rimPx * std::sin(a));
+                    list.AddText(font, px, at, rimColor, w.text.c_str());
+                }
+            }
             list.AddText(font, px, ImVec2(x, y), color, w.text.c_str());
             // No bold face is loaded: a second pass a pixel over thickens the strokes.
             if (txt->bold) list.AddText(font, px, ImVec2(x + std::max(1.0f, px / 28.0f), y), color, w.text.c_str());

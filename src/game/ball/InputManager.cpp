@@ -61,10 +61,13 @@ void InputManager::onFrame() {
     if (input.pointerDown() && !engine::UiModule::isPointerOverUi(runtime())) {
         tapTime = 0.0f;
         istaped = true;
+        // Only the ground under the kicker decides: a player standing between the camera and
+        // the kicker's feet must not turn a press there into a camera drag.
         glm::vec3 p(0.0f);
-        if (mainCamera) {
-            if (auto hit = rayFromScreen(runtime(), *mainCamera, input.pointerPosition()))
-                p = glm::vec3(hit->point.x, 0.0f, hit->point.z);
+        if (mainCamera && currentPlayerTrans) {
+            const float groundY = currentPlayerTrans->transform().position().y;
+            if (auto ground = groundFromScreen(*mainCamera, input.pointerPosition(), input.screenSize(), groundY))
+                p = glm::vec3(ground->x, 0.0f, ground->z);
         }
         if (inKickerRange(p)) {
             lineInput = true;

@@ -18,4 +18,13 @@ std::optional<ScreenHit> rayFromScreen(engine::Runtime& runtime, const engine::C
     return ScreenHit{hit->point, hit->collider ? hit->collider->entity().tag() : std::string()};
 }
 
+std::optional<glm::vec3> groundFromScreen(const engine::Camera& camera, glm::vec2 pixel, glm::ivec2 screenSize,
+                                          float groundY) {
+    const engine::Ray ray = camera.screenPointToRay(pixel, screenSize);
+    if (ray.direction.y > -1e-6f) return std::nullopt;
+    const float d = (groundY - ray.origin.y) / ray.direction.y;
+    if (d < 0.0f) return std::nullopt;
+    return ray.at(d);
+}
+
 }  // namespace velmora

@@ -18,4 +18,9 @@ struct ScreenHit {
 
 std::optional<ScreenHit> rayFromScreen(engine::Runtime& runtime, const engine::Camera& camera, glm::vec2 pixel);
 
+// Where a ray from a camera through a screen point meets the level ground plane at height
+// groundY, passing through anything standing on it; none when the ray does not go down to it.
+std::optional<glm::vec3> groundFromScreen(const engine::Camera& camera, glm::vec2 pixel, glm::ivec2 screenSize,
+                                          float groundY);
+
 }  // namespace velmora

@@ -11,7 +11,12 @@ void BallCameraController::onEnable() {
 }
 
 void BallCameraController::onFrame() {
-    if (ballTrans) transform().setPosition(ballTrans->transform().position());
+    if (ballTrans) transform().setPosition(ridePoint(ballTrans->transform().position()));
+}
+
+glm::vec3 BallCameraController::ridePoint(const glm::vec3& ball) const {
+    if (areaMin.x > areaMax.x || areaMin.y > areaMax.y) return ball;
+    return {glm::clamp(ball.x, areaMin.x, areaMax.x), ball.y, glm::clamp(ball.z, areaMin.y, areaMax.y)};
 }
 
 void BallCameraController::OnKick(glm::vec3 target) {

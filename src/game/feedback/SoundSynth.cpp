@@ -62,7 +62,7 @@ SoundSynth::Samples SoundSynth::kick() const {
                   .tickLevel = 1.2f,
                   .tickTau = 0.004f,
                   .drive = 1.8f,
-                  .peak = 0.9f},
+                  .peak = 0.6f},
                  kRate, seedFor("kick"));
 }
 
@@ -79,7 +79,7 @@ SoundSynth::Samples SoundSynth::reception() const {
                   .tickLevel = 0.15f,
                   .tickTau = 0.003f,
                   .drive = 1.0f,
-                  .peak = 0.6f},
+                  .peak = 0.45f},
                  kRate, seedFor("reception"));
 }
 
@@ -96,7 +96,7 @@ SoundSynth::Samples SoundSynth::groundHit() const {
                   .tickLevel = 0.4f,
                   .tickTau = 0.01f,
                   .drive = 1.3f,
-                  .peak = 0.8f},
+                  .peak = 0.4f},
                  kRate, seedFor("groundHit"));
 }
 

@@ -111,7 +111,7 @@ SoundSynth::Samples SoundSynth::cheer() const {
                         },
                     .density = 2.5f},
                    seedFor("cheer"));
-    normalise(s, 0.8f);
+    normalise(s, 0.35f);
     fadeTail(s, kRate, 0.05f);
     return s;
 }
@@ -140,7 +140,7 @@ SoundSynth::Samples SoundSynth::groan() const {
                         },
                     .density = 2.0f},
                    seedFor("groan"));
-    normalise(s, 0.7f);
+    normalise(s, 0.35f);
     fadeTail(s, kRate, 0.05f);
     return s;
 }
@@ -164,7 +164,7 @@ SoundSynth::Samples SoundSynth::ambience() const {
                     .envelope = [](float t) { return 1 + 0.15f * std::sin(kTwoPi * 0.23f * t); }},
                    seedFor("ambience"));
     auto loop = crossfadeLoop(s, static_cast<std::size_t>(loopSeconds * kRate));
-    normalise(loop, 0.5f);
+    normalise(loop, 0.35f);
     return loop;
 }
 

@@ -52,7 +52,7 @@ SoundSynth::Samples SoundSynth::goal() const {
             brass);
     addNote(s, kRate,
             {.startS = top, .hz = 261.63f, .holdS = 0.7f, .level = 0.5f, .attackS = 0.03f, .releaseTau = 0.12f}, brass);
-    normalise(s, 0.85f);
+    normalise(s, 0.45f);
     fadeTail(s, kRate, 0.05f);
     return s;
 }
@@ -76,7 +76,7 @@ SoundSynth::Samples SoundSynth::fail() const {
              .glide = -0.05f,
              .vibrato = 0.006f},
             muted);
-    normalise(s, 0.8f);
+    normalise(s, 0.45f);
     fadeTail(s, kRate, 0.05f);
     return s;
 }

@@ -7,6 +7,7 @@
 #include "engine/data/AssetFolder.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/replay/ReplayTarget.h"
 
 namespace velmora {
 
@@ -32,11 +33,14 @@ std::shared_ptr<engine::Mesh> meshOf(const engine::HumanoidRig::Shape& s) {
 engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner, const HumanoidPaint& slotColours,
                                   const SharedPaint& sharedSlots) {
     const engine::HumanoidRig& rig = humanoidRig();
+    // The goal replay shows the players as they moved, poses and all, not just the ball.
+    if (!owner.get<engine::ReplayTarget>()) owner.add<engine::ReplayTarget>();
     std::vector<engine::Entity*> bones;
     for (const auto& bone : rig.bones()) {
         engine::Entity* parent = bone.parent >= 0 ? bones[static_cast<std::size_t>(bone.parent)] : &owner;
         engine::Entity& e = runtime.create(bone.name, parent);
         e.transform().setLocalPosition(bone.restPosition);
+        e.add<engine::ReplayTarget>();
         bones.push_back(&e);
 
         engine::Entity& solid = runtime.create(bone.name + " Solid", &e);

@@ -36,14 +36,33 @@ const std::map<std::string, glm::vec4> kTeamKit = {
     {"hair", {0.2f, 0.13f, 0.08f, 1.0f}},   {"boots", {0.1f, 0.1f, 0.1f, 1.0f}},
 };
 
-// An arrow on the grass from the mate's feet toward its target; hidden until the mate aims.
+// One flat piece of the aim arrow: unlit, casting no shadow, just over the grass.
+void arrowPiece(engine::Runtime& rt, engine::Entity& marker, const char* name, std::shared_ptr<engine::Mesh> mesh,
+                const glm::vec3& at, const glm::vec4& colour, float yaw = 0.0f) {
+    auto& part = meshPart(rt, marker, name, std::move(mesh), at, colour, {0.0f, yaw, 0.0f});
+    part.material.unlit = true;
+    part.castShadows = false;
+}
+
+// An arrow on the grass from the kicker's feet to the one he is aiming at (the mate turns it
+// toward his target): a yellow shaft and head on a dark rim, so it reads as a pointer on any
+// pitch. Hidden until the mate aims.
 engine::Entity& aimMarker(engine::Runtime& rt, engine::Entity& mate) {
     engine::Entity& marker = rt.create("AimCanvas", &mate);
     marker.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
-    auto& shaft = meshPart(rt, marker, "Arrow", engine::MeshBuilder::box({0.18f, 0.01f, 1.6f}), {0.0f, 0.0f, 1.3f},
-                           {1.0f, 0.85f, 0.2f, 1.0f});
-    shaft.material.unlit = true;
-    shaft.castShadows = false;
+    const glm::vec4 fill{1.0f, 0.84f, 0.22f, 1.0f};
+    const glm::vec4 rim{0.07f, 0.07f, 0.1f, 1.0f};
+    constexpr float kFrom = 0.8f, kShaft = 1.5f, kHead = 0.55f;
+    // A three-sided cylinder lying flat is a triangle; turned so a corner points ahead.
+    constexpr float kPointAhead = -90.0f;
+    arrowPiece(rt, marker, "ArrowRim", engine::MeshBuilder::box({0.34f, 0.01f, kShaft + 0.12f}),
+               {0.0f, 0.0f, kFrom + kShaft * 0.5f}, rim);
+    arrowPiece(rt, marker, "ArrowHeadRim", engine::MeshBuilder::cylinder(kHead + 0.12f, 0.01f, 3),
+               {0.0f, 0.0f, kFrom + kShaft + kHead * 0.5f - 0.06f}, rim, kPointAhead);
+    arrowPiece(rt, marker, "Arrow", engine::MeshBuilder::box({0.2f, 0.012f, kShaft}),
+               {0.0f, 0.004f, kFrom + kShaft * 0.5f}, fill);
+    arrowPiece(rt, marker, "ArrowHead", engine::MeshBuilder::cylinder(kHead, 0.012f, 3),
+               {0.0f, 0.004f, kFrom + kShaft + kHead * 0.5f}, fill, kPointAhead);
     marker.setActive(false);
     return marker;
 }
@@ -63,12 +82,16 @@ engine::Entity& buildMate(engine::Runtime& runtime, engine::Entity& levelRoot, c
     runtime.create("AimPivot", &mate);
     engine::Entity& cameraPivot = runtime.create("CameraPivot", &mate);
     cameraPivot.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
-    // What the aim camera looks at: ahead of the kicker, low enough for the tuned downward pitch.
+    // What the aim camera looks at: ahead of the kicker, low enough for the tuned downward pitch,
+    // and turned in a little from the camera's side so the kicker and his ball stand left of
+    // the centre while the target straight ahead stays in the picture.
     const CameraTuning& view = context.tuning.camera;
     constexpr float kLookAhead = 10.0f;
+    constexpr float kTurnInDegrees = 12.0f;
     runtime.create("LookPoint", &cameraPivot)
         .transform()
-        .setLocalPosition({view.sideOffset, view.height - kLookAhead * std::tan(glm::radians(view.pitch)),
+        .setLocalPosition({view.sideOffset - kLookAhead * std::tan(glm::radians(kTurnInDegrees)),
+                           view.height - kLookAhead * std::tan(glm::radians(view.pitch)),
                            kLookAhead - view.distanceBehind});
     engine::Entity& foot = runtime.create("FootSocket", &mate);
     foot.transform().setLocalPosition({0.0f, 0.11f, 0.45f});

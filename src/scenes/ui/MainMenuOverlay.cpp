@@ -104,7 +104,7 @@ void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook&
     menu.levelno = &level;
     buildStrip(rt, h, look, menu);
 
-    engine::Button& play = ui::button(rt, h, "PlayBtn", "", look.playButton, kTop, {0.0f, -1010.0f}, {520.0f, 176.0f});
+    engine::Button& play = ui::button(rt, h, "PlayBtn", "", look.playButton, kTop, {0.0f, -720.0f}, {520.0f, 176.0f});
     decoration(rt, play.entity(), "Icon", look.playIcon, kCentre, {-120.0f, 6.0f}, {84.0f, 84.0f});
     caption(rt, play.entity(), "PLAY", kCentre, {40.0f, 6.0f}, {300.0f, 120.0f}, 84.0f);
     play.bind(menu, "PlayBtn");
@@ -139,8 +139,10 @@ MainMenuScript& buildMainMenuOverlay(engine::Runtime& rt, engine::Entity& menuPa
     buildHeader(rt, menuPanel, look, menu, subPanels);
 
     // The side buttons slide off their own edges: customisation to the left, the rest to the right.
+    // All of them stay clear of where the kicker stands in the aim view, left of the middle and
+    // low, where every swipe begins.
     engine::Button& customize =
-        roundButton(rt, menuPanel, "CustomizeBtn", look, look.customizeIcon, "SKINS", {0.0f, 0.0f}, {125.0f, 700.0f});
+        roundButton(rt, menuPanel, "CustomizeBtn", look, look.customizeIcon, "SKINS", {0.0f, 0.0f}, {125.0f, 1200.0f});
     customize.bind(menu, "SetCustomizationState");
     menu.customizeBtn = customize.entity().get<engine::Image>();
     if (subPanels.settings) {

@@ -149,3 +149,15 @@ TEST(BallCameraController, RidesWithTheBallFacesTheKickAndFreezesAfterALoss) {
     EXPECT_FALSE(cam.follow);
     EXPECT_FALSE(cam.lookAt);
 }
+
+// A ball that leaves the pitch is watched from the edge of the area the scene allows, so the
+// camera riding behind it never ends up among the crowd.
+TEST(BallCameraController, StopsAtTheEdgeOfItsAreaWhenTheBallLeavesIt) {
+    velmora::BallCameraController riding;
+    EXPECT_EQ(riding.ridePoint({40, 2, 90}), glm::vec3(40, 2, 90));  // no area set: anywhere
+    riding.areaMin = {-100, -49};
+    riding.areaMax = {4, -1};
+    EXPECT_EQ(riding.ridePoint({-30, 0.1f, -20}), glm::vec3(-30, 0.1f, -20));
+    EXPECT_EQ(riding.ridePoint({12, 3, 5}), glm::vec3(4, 3, -1));  // over the goal line and the touchline
+    EXPECT_EQ(riding.ridePoint({-120, 1, -60}), glm::vec3(-100, 1, -49));
+}

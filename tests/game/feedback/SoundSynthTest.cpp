@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
@@ -60,12 +61,46 @@ TEST(SoundSynth, EverySoundHasItsLengthIsAudibleAndNeverClips) {
             ASSERT_TRUE(std::isfinite(v));
             peak = std::max(peak, std::abs(v));
         }
-        EXPECT_LE(peak, 1.0f);
+        // Below full scale with room to spare: several of them play over the ambience at once.
+        EXPECT_LE(peak, 0.9f);
         EXPECT_GT(rms(s, 0, s.size()), 0.03f);
         // one-shots end in silence, so stopping at their last sample never clicks
         if (std::string(e.name) != "ambience") {
             EXPECT_LT(std::abs(s.back()), 0.01f);
         }
+    }
+}
+
+// The loudest moments of a level, over the ambience (played at 0.6): a goal's sting and roar, or
+// a loss's sting and groan, with the ball landing; every other one-shot alone. Wherever in its loop the ambience is,
+// the mix must stay below full scale, or the output clips.
+TEST(SoundSynth, WhatPlaysTogetherStaysBelowFullScale) {
+    const SoundSynth synth;
+    const auto ambience = synth.make("ambience");
+    const std::vector<std::vector<const char*>> together = {
+        {"goal", "cheer", "groundHit"},
+        {"fail", "groan", "groundHit"},
+        {"kick"},
+        {"reception"},
+        {"groundHit"},
+        {"coin"},
+        {"click"},
+        {"whistle"},
+    };
+    for (const auto& names : together) {
+        std::vector<float> mix;
+        for (const char* name : names) {
+            const auto clip = synth.make(name);
+            const auto& s = clip->samples();
+            mix.resize(std::max(mix.size(), s.size()), 0.0f);
+            for (std::size_t i = 0; i < s.size(); ++i) mix[i] += s[i];
+        }
+        const auto& bed = ambience->samples();
+        float peak = 0.0f;
+        for (std::size_t start = 0; start < bed.size(); start += SoundSynth::kSampleRate / 10)
+            for (std::size_t i = 0; i < mix.size(); ++i)
+                peak = std::max(peak, std::abs(mix[i] + 0.6f * bed[(start + i) % bed.size()]));
+        EXPECT_LT(peak, 0.95f) << names.front() << (names.size() > 1 ? " with its crowd" : "") << " peaks at " << peak;
     }
 }
 
@@ -85,12 +120,12 @@ TEST(SoundSynth, EverySoundRendersTheSamplesItAlwaysHas) {
         std::size_t frames;
         std::uint64_t hash;
     } kPinned[] = {
-        {"kick", 12348, 0x4fcdefcbfe40467eULL},      {"reception", 8820, 0x43522e1dd07e2880ULL},
-        {"groundHit", 15435, 0x46974a3627160076ULL}, {"coin", 22050, 0x559695dd027dcf85ULL},
-        {"goal", 61740, 0x78792956f16ebcf5ULL},      {"fail", 52920, 0x22323c06fbddf285ULL},
-        {"cheer", 141120, 0x930500fa266fb0c0ULL},    {"groan", 97020, 0x2fd8441f972f42d0ULL},
+        {"kick", 12348, 0x859c9399697c426eULL},      {"reception", 8820, 0xf03c9ceb13a0fd60ULL},
+        {"groundHit", 15435, 0xd1c549512e409f98ULL}, {"coin", 22050, 0x559695dd027dcf85ULL},
+        {"goal", 61740, 0x0e4ea338df50f78cULL},      {"fail", 52920, 0x7b1768fec7e3303cULL},
+        {"cheer", 141120, 0xbfaa8dba36e930ddULL},    {"groan", 97020, 0xe068b46bf3d0b5bbULL},
         {"click", 2646, 0x06b50aeea5c0e4d9ULL},      {"whistle", 33075, 0x6cffdcf5723cc029ULL},
-        {"ambience", 264600, 0x2d8e000b3d617865ULL},
+        {"ambience", 264600, 0x51bfbd982329ef04ULL},
     };
     ASSERT_EQ(SoundSynth::names().size(), std::size(kPinned));
     const SoundSynth synth;

@@ -4,10 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 #include "game/cameras/CamerController.h"
 #include "game/screens/MainMenuScript.h"
 #include "levelrun/LevelRun.h"
 #include "levelrun/StoredSolutions.h"
+#include "scenes/GameData.h"
 
 // The shipped menu over the first level, played through the real pointer path.
 
@@ -87,6 +89,26 @@ TEST(MainMenuOverlay, TheSettingsPanelOpensAndClosesThroughTheMenu) {
     // The menu's close lifts the input hold; the panel's own close would leave the game deaf.
     EXPECT_EQ(run.count("ClosePanel"), 1);
     EXPECT_EQ(run.count("canTakeInput"), 2);
+}
+
+// A level's first swipe begins on the kicker, under the menu (its press slides the menu away): no
+// live button of the menu may cover where any level's stored first swipe presses, at a level where
+// every side button shows.
+TEST(MainMenuOverlay, NoMenuButtonCoversWhereAStoredSwipeBegins) {
+    LevelRun run{7};
+    run.runUntil(0.4);
+    std::vector<engine::UiNode> buttons;
+    for (const engine::UiNode& n : engine::UiTree::collect(run.runtime(), LevelRun::kScreen))
+        if (n.entity->get<engine::Button>() && n.blocksRaycasts) buttons.push_back(n);
+    ASSERT_GE(buttons.size(), 3u);  // play, skins, settings at least
+    const int levels = static_cast<int>(velmora::GameData::get().levels.size());
+    for (int level = 0; level < levels; ++level) {
+        const glm::vec2 press =
+            LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string()).front().points.front();
+        for (const engine::UiNode& b : buttons)
+            EXPECT_FALSE(b.bounds.contains(press))
+                << b.entity->name() << " covers level " << level + 1 << "'s press at " << press.x << ", " << press.y;
+    }
 }
 
 }  // namespace
