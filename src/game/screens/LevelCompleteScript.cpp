@@ -1,7 +1,6 @@
 #include "game/screens/LevelCompleteScript.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +14,7 @@
 #include "game/level/GameManager.h"
 #include "game/pickups/CoinScript.h"
 #include "game/screens/CardStatus.h"
+#include "game/screens/CreditCoins.h"
 #include "services/AdController.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
@@ -353,9 +353,7 @@ void LevelCompleteScript::CoinCollection(int rewardCoins, std::function<void()> 
 
     // The credit never waits for the show: a reload or a crash mid-flight keeps the coins.
     const int before = GameConstants::GetCoins();
-    const long long sum = static_cast<long long>(before) + rewardCoins;
-    const int after = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
-    GameConstants::SetCoins(after);
+    const int after = creditCoins(rewardCoins);
     rt.emit("coinsCredited", {{"amount", rewardCoins}, {"total", after}});
 
     engine::Handle<engine::Text> balance = coinsTxt;

@@ -25,13 +25,6 @@ constexpr float kPipSpacing = 62.0f;
 // Above the middle of the screen, over the far half of the pitch and clear of the kicker.
 constexpr glm::vec2 kPictureAt{0.0f, 380.0f};
 
-engine::Image& decoration(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
-                          const std::string& sprite, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    engine::Image& img = ui::image(rt, parent, name, sprite, anchor, position, size);
-    img.raycastTarget = false;
-    return img;
-}
-
 engine::Text& bold(engine::Text& text) {
     text.bold = true;
     return text;
@@ -40,15 +33,15 @@ engine::Text& bold(engine::Text& text) {
 void buildCoins(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLook& look, GamePlayUiHandler& hud) {
     // Where the menu's balance was, so the figure stays put when the menu leaves.
     engine::Image& pill =
-        decoration(rt, group, "CoinPanel", look.pill, {0.0f, 1.0f}, {200.0f, -100.0f}, {320.0f, 100.0f});
-    decoration(rt, pill.entity(), "CoinIcon", look.coin, {0.0f, 0.5f}, {50.0f, 0.0f}, {84.0f, 84.0f});
+        ui::decoration(rt, group, "CoinPanel", look.pill, {0.0f, 1.0f}, {200.0f, -100.0f}, {320.0f, 100.0f});
+    ui::decoration(rt, pill.entity(), "CoinIcon", look.coin, {0.0f, 0.5f}, {50.0f, 0.0f}, {84.0f, 84.0f});
     engine::Text& coins = bold(ui::label(rt, pill.entity(), "0", kCentre, {45.0f, 0.0f}, {210.0f, 80.0f}, 56.0f));
     coins.alignment = engine::TextAlign::Left;
     hud.coinTxt = &coins;
 }
 
 void buildLevel(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLook& look, GamePlayUiHandler& hud) {
-    engine::Image& plate = decoration(rt, group, "LevelPlate", look.pill, kTop, {0.0f, -100.0f}, {320.0f, 100.0f});
+    engine::Image& plate = ui::decoration(rt, group, "LevelPlate", look.pill, kTop, {0.0f, -100.0f}, {320.0f, 100.0f});
     hud.levelTxt = &bold(ui::label(rt, plate.entity(), "LEVEL 1", kCentre, {0.0f, 2.0f}, {300.0f, 90.0f}, 56.0f));
     // A dark rim as well as the plate: the title must read over the bright sky of the day pitches.
     hud.levelTxt->outlineColor = {0.06f, 0.08f, 0.14f, 1.0f};
@@ -60,9 +53,9 @@ void buildLevel(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLoo
     for (int i = 0; i < kPips; ++i) {
         const glm::vec2 at{first + kPipSpacing * static_cast<float>(i), 0.0f};
         engine::Image& pip =
-            decoration(rt, row, "Pip" + std::to_string(i), look.pip, kCentre, at, {kPipSize, kPipSize});
+            ui::decoration(rt, row, "Pip" + std::to_string(i), look.pip, kCentre, at, {kPipSize, kPipSize});
         engine::Image& lit =
-            decoration(rt, pip.entity(), "Lit", look.pipFilled, kCentre, {0.0f, 0.0f}, {kPipSize, kPipSize});
+            ui::decoration(rt, pip.entity(), "Lit", look.pipFilled, kCentre, {0.0f, 0.0f}, {kPipSize, kPipSize});
         hud.levelfillers.push_back(&lit.entity());
     }
 }
@@ -71,12 +64,12 @@ void buildSkip(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLook
     engine::Button& skip =
         ui::button(rt, group, "SkipBtn", "", look.skipButton, {1.0f, 1.0f}, {-150.0f, -100.0f}, {230.0f, 100.0f});
     bold(ui::label(rt, skip.entity(), "SKIP", kCentre, {-28.0f, 4.0f}, {150.0f, 80.0f}, 50.0f));
-    decoration(rt, skip.entity(), "Icon", look.skipIcon, kCentre, {66.0f, 4.0f}, {58.0f, 58.0f});
+    ui::decoration(rt, skip.entity(), "Icon", look.skipIcon, kCentre, {66.0f, 4.0f}, {58.0f, 58.0f});
     skip.bind(hud, "SkipBtn");
 }
 
 void buildPicture(engine::Runtime& rt, engine::Entity& group, GamePlayUiHandler& hud) {
-    engine::Image& picture = decoration(rt, group, "GreatJobTxt", "", kCentre, kPictureAt, {600.0f, 200.0f});
+    engine::Image& picture = ui::decoration(rt, group, "GreatJobTxt", "", kCentre, kPictureAt, {600.0f, 200.0f});
     engine::Text& words = bold(ui::label(rt, picture.entity(), "", kCentre, {0.0f, 0.0f}, {0.0f, 0.0f}, 88.0f));
     words.entity().get<engine::RectTransform>()->stretch();  // follows the picture's own size
     hud.greatJobTxt = &picture;

@@ -27,13 +27,6 @@ constexpr float kStripY = -430.0f;
 constexpr float kSlotSpacing = 135.0f;
 constexpr float kSlotSize = 112.0f;
 
-engine::Image& decoration(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
-                          const std::string& sprite, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    engine::Image& img = ui::image(rt, parent, name, sprite, anchor, position, size);
-    img.raycastTarget = false;
-    return img;
-}
-
 engine::Text& caption(engine::Runtime& rt, engine::Entity& parent, const std::string& text, glm::vec2 anchor,
                       glm::vec2 position, glm::vec2 size, float fontSize) {
     engine::Text& t = ui::label(rt, parent, text, anchor, position, size, fontSize);
@@ -43,8 +36,8 @@ engine::Text& caption(engine::Runtime& rt, engine::Entity& parent, const std::st
 
 void buildCoins(engine::Runtime& rt, engine::Entity& header, const MainMenuLook& look, MainMenuScript& menu) {
     engine::Image& pill =
-        decoration(rt, header, "CoinPanel", look.pill, {0.0f, 1.0f}, {200.0f, -100.0f}, {320.0f, 100.0f});
-    decoration(rt, pill.entity(), "CoinIcon", look.coinIcon, {0.0f, 0.5f}, {50.0f, 0.0f}, {84.0f, 84.0f});
+        ui::decoration(rt, header, "CoinPanel", look.pill, {0.0f, 1.0f}, {200.0f, -100.0f}, {320.0f, 100.0f});
+    ui::decoration(rt, pill.entity(), "CoinIcon", look.coinIcon, {0.0f, 0.5f}, {50.0f, 0.0f}, {84.0f, 84.0f});
     engine::Text& coins = caption(rt, pill.entity(), "0", kCentre, {45.0f, 0.0f}, {210.0f, 80.0f}, 56.0f);
     coins.alignment = engine::TextAlign::Left;
     menu.coinTxt = &coins;
@@ -54,7 +47,7 @@ engine::Button& roundButton(engine::Runtime& rt, engine::Entity& parent, const s
                             const MainMenuLook& look, const std::string& icon, const std::string& text,
                             glm::vec2 anchor, glm::vec2 position, float size = 160.0f) {
     engine::Button& b = ui::button(rt, parent, name, "", look.sideButton, anchor, position, {size, size});
-    decoration(rt, b.entity(), "Icon", icon, kCentre, {0.0f, 4.0f}, glm::vec2(size * 0.6f));
+    ui::decoration(rt, b.entity(), "Icon", icon, kCentre, {0.0f, 4.0f}, glm::vec2(size * 0.6f));
     if (!text.empty()) caption(rt, b.entity(), text, kCentre, {0.0f, -112.0f}, {260.0f, 56.0f}, 38.0f);
     return b;
 }
@@ -63,32 +56,32 @@ void buildStrip(engine::Runtime& rt, engine::Entity& header, const MainMenuLook&
     engine::Entity& strip = rt.create("LevelStrip", &header);
     strip.add<engine::RectTransform>().place(kTop, {0.0f, kStripY}, {1080.0f, 170.0f});
     const float span = kSlotSpacing * (MainMenuLook::kStripSlots - 1);
-    decoration(rt, strip, "StripBar", "bar_back", kCentre, {0.0f, 0.0f}, {span, 22.0f});
+    ui::decoration(rt, strip, "StripBar", "bar_back", kCentre, {0.0f, 0.0f}, {span, 22.0f});
     for (int i = 0; i < MainMenuLook::kStripSlots; ++i) {
         const glm::vec2 at{-span / 2.0f + kSlotSpacing * static_cast<float>(i), 0.0f};
         engine::Image& slot =
-            decoration(rt, strip, "Slot" + std::to_string(i), look.stripSlot, kCentre, at, {kSlotSize, kSlotSize});
-        engine::Image& done = decoration(rt, slot.entity(), "Finished", look.stripFinished, kCentre, {0.0f, 0.0f},
-                                         {kSlotSize, kSlotSize});
+            ui::decoration(rt, strip, "Slot" + std::to_string(i), look.stripSlot, kCentre, at, {kSlotSize, kSlotSize});
+        engine::Image& done = ui::decoration(rt, slot.entity(), "Finished", look.stripFinished, kCentre, {0.0f, 0.0f},
+                                             {kSlotSize, kSlotSize});
         menu.completionOverlays.push_back(&done.entity());
         menu.levelNoTexts.push_back(
             &caption(rt, slot.entity(), "", kCentre, {0.0f, 2.0f}, {kSlotSize, kSlotSize}, 50.0f));
         engine::Image& lock =
-            decoration(rt, slot.entity(), "Lock", look.stripLock, kCentre, {38.0f, -38.0f}, {54.0f, 54.0f});
+            ui::decoration(rt, slot.entity(), "Lock", look.stripLock, kCentre, {38.0f, -38.0f}, {54.0f, 54.0f});
         menu.LevelLockedImages.push_back(&lock.entity());
     }
     const float side = span / 2.0f + 160.0f;
-    menu.leftEnvironment =
-        &decoration(rt, strip, "LeftEnvironment", look.environmentSprites[0], kCentre, {-side, 0.0f}, {150.0f, 150.0f});
-    menu.rightEnvironment =
-        &decoration(rt, strip, "RightEnvironment", look.environmentSprites[1], kCentre, {side, 0.0f}, {150.0f, 150.0f});
+    menu.leftEnvironment = &ui::decoration(rt, strip, "LeftEnvironment", look.environmentSprites[0], kCentre,
+                                           {-side, 0.0f}, {150.0f, 150.0f});
+    menu.rightEnvironment = &ui::decoration(rt, strip, "RightEnvironment", look.environmentSprites[1], kCentre,
+                                            {side, 0.0f}, {150.0f, 150.0f});
     menu.environmentSprites = look.environmentSprites;
 }
 
 void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook& look, MainMenuScript& menu,
                  const MainMenuSubPanels& subPanels) {
     engine::Image& header =
-        decoration(rt, panel, "Header", look.header, kTop, {0.0f, -kHeaderHeight}, {1080.0f, kHeaderHeight});
+        ui::decoration(rt, panel, "Header", look.header, kTop, {0.0f, -kHeaderHeight}, {1080.0f, kHeaderHeight});
     header.entity().get<engine::RectTransform>()->pivot = {0.5f, 0.0f};
     menu.header = &header;
     engine::Entity& h = header.entity();
@@ -105,19 +98,19 @@ void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook&
     buildStrip(rt, h, look, menu);
 
     engine::Button& play = ui::button(rt, h, "PlayBtn", "", look.playButton, kTop, {0.0f, -720.0f}, {520.0f, 176.0f});
-    decoration(rt, play.entity(), "Icon", look.playIcon, kCentre, {-120.0f, 6.0f}, {84.0f, 84.0f});
+    ui::decoration(rt, play.entity(), "Icon", look.playIcon, kCentre, {-120.0f, 6.0f}, {84.0f, 84.0f});
     caption(rt, play.entity(), "PLAY", kCentre, {40.0f, 6.0f}, {300.0f, 120.0f}, 84.0f);
     play.bind(menu, "PlayBtn");
 }
 
 void buildKeys(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook& look, MainMenuScript& menu) {
     engine::Image& pill =
-        decoration(rt, panel, "KeysPanel", look.pill, {0.0f, 1.0f}, {200.0f, -650.0f}, {330.0f, 110.0f});
+        ui::decoration(rt, panel, "KeysPanel", look.pill, {0.0f, 1.0f}, {200.0f, -650.0f}, {330.0f, 110.0f});
     for (int i = 0; i < MainMenuLook::kKeyIcons; ++i) {
         const glm::vec2 at{-100.0f + 100.0f * static_cast<float>(i), 0.0f};
-        decoration(rt, pill.entity(), "KeySlot" + std::to_string(i), look.keyOutline, kCentre, at, {84.0f, 84.0f});
+        ui::decoration(rt, pill.entity(), "KeySlot" + std::to_string(i), look.keyOutline, kCentre, at, {84.0f, 84.0f});
         menu.Keys.push_back(
-            &decoration(rt, pill.entity(), "Key" + std::to_string(i), look.keyIcon, kCentre, at, {84.0f, 84.0f})
+            &ui::decoration(rt, pill.entity(), "Key" + std::to_string(i), look.keyIcon, kCentre, at, {84.0f, 84.0f})
                  .entity());
     }
     menu.keysPanel = &pill.entity();
@@ -132,7 +125,8 @@ MainMenuScript& buildMainMenuOverlay(engine::Runtime& rt, engine::Entity& menuPa
     auto& menu = menuPanel.add<MainMenuScript>();
 
     // Laid over the pitch: it darkens the edges and lets every touch through.
-    engine::Image& backdrop = decoration(rt, menuPanel, "Backdrop", look.backdrop, kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::Image& backdrop =
+        ui::decoration(rt, menuPanel, "Backdrop", look.backdrop, kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
     backdrop.entity().get<engine::RectTransform>()->stretch();
     menu.bg = &backdrop;
 

@@ -31,6 +31,13 @@ engine::Image& image(engine::Runtime& rt, engine::Entity& parent, const std::str
     return img;
 }
 
+engine::Image& decoration(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
+                          const std::string& sprite, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    engine::Image& img = image(rt, parent, name, sprite, anchor, position, size);
+    img.raycastTarget = false;
+    return img;
+}
+
 engine::Image& fullScreenImage(engine::Runtime& rt, engine::Entity& parent, const std::string& name, glm::vec4 colour) {
     engine::Entity& e = rt.create(name, &parent);
     e.add<engine::RectTransform>().stretch();

@@ -18,6 +18,9 @@ engine::Entity& canvas(engine::Runtime& rt, const std::string& name, int sortOrd
 engine::Entity& panel(engine::Runtime& rt, engine::Entity& parent, const std::string& name);
 engine::Image& image(engine::Runtime& rt, engine::Entity& parent, const std::string& name, const std::string& sprite,
                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour = glm::vec4(1.0f));
+// An image that only shows: touches go through it to whatever lies beneath (the pitch, a button).
+engine::Image& decoration(engine::Runtime& rt, engine::Entity& parent, const std::string& name,
+                          const std::string& sprite, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 engine::Image& fullScreenImage(engine::Runtime& rt, engine::Entity& parent, const std::string& name, glm::vec4 colour);
 engine::Text& label(engine::Runtime& rt, engine::Entity& parent, const std::string& text, glm::vec2 anchor,
                     glm::vec2 position, glm::vec2 size, float fontSize, glm::vec4 colour = glm::vec4(1.0f));
