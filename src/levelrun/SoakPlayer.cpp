@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/GamesAdsController.h"
 #include "game/pickups/keyScript.h"
+#include "game/screens/LevelCompleteScript.h"
 #include "levelrun/StoredSolutions.h"
 #include "sdk/ConsentInformation.h"
 #include "sdk/ConsentProfile.h"
@@ -25,7 +26,9 @@ constexpr double kScreenSeconds = 300.0;  // a screen still not led on by then n
 constexpr double kKickerWait = 20.0;
 constexpr double kMissOutcome = 15.0;
 constexpr int kMisses = 6;
-constexpr int kTapsBeforeLeaving = 8;  // taps on a screen after which the player only leads on
+constexpr int kTapsBeforeLeaving = 8;
+constexpr int kChestKeys =
+    3;  // keys that open the chest room  // taps on a screen after which the player only leads on
 
 // Buttons that lead off a screen or close a panel.
 const std::set<std::string> kLeading = {"NextBtn",          "RetryBtn",   "ContinueButton", "ShopCloseBtn",
@@ -81,10 +84,7 @@ std::string SoakPlayer::context() const {
     return out + ")";
 }
 
-void SoakPlayer::frame() {
-    engine::Runtime& rt = run_->runtime();
-    rt.frame(LevelRun::kFrame);
-    const std::vector<std::string>& lines = rt.trace().lines();
+bool SoakPlayer::read(const std::vector<std::string>& lines) {
     bool loaded = false;
     for (std::size_t i = scanned_; i < lines.size(); ++i) {
         if (lines[i].find(R"("event":"sceneLoaded")") != std::string::npos) loaded = true;
@@ -95,6 +95,13 @@ void SoakPlayer::frame() {
     }
     watchdog_.scan(lines, scanned_, now());
     scanned_ = lines.size();
+    return loaded;
+}
+
+void SoakPlayer::frame() {
+    engine::Runtime& rt = run_->runtime();
+    rt.frame(LevelRun::kFrame);
+    const bool loaded = read(rt.trace().lines());
     watchdog_.checkBalances(GameConstants::GetCoins(), GameConstants::GetCollectedRewardKeys());
     const auto frameNo = static_cast<long long>(now() / LevelRun::kFrame + 0.5);
     if (loaded || (frameNo % kLivenessFrames == 0 && (run_->readyToKick() || !liveButtons().empty())))
@@ -121,6 +128,10 @@ void SoakPlayer::tap(const std::string& name) {
 void SoakPlayer::beginLevel() {
     reloaded_ = false;
     faults_.applyNext();
+    // Keys the chest room is not asked to spend are spent as it would, so that the level-complete
+    // screen goes on offering its videos rather than the chest alone.
+    if (!settings_.takeChest && GameConstants::GetCollectedRewardKeys() >= LevelCompleteScript::kChestKeys)
+        GameConstants::SetCollectedRewardKeys(0);
     // The level's objects are built on the frames after its load.
     runFor(2 * LevelRun::kFrame);
     const int keys = static_cast<int>(run_->runtime().findAll<keyScript>().size());
@@ -185,7 +196,8 @@ bool SoakPlayer::leadOn() {
             tapsHere = 0;
         }
         std::vector<std::string> leading, other;
-        for (const std::string& b : live) (kLeading.count(b) ? leading : other).push_back(b);
+        for (const std::string& b : live)
+            if (settings_.takeChest || b != "ChestBoxButton") (kLeading.count(b) ? leading : other).push_back(b);
         const float keen = settings_.offerChance * (1.0f - static_cast<float>(tapsHere) / kTapsBeforeLeaving);
         std::string choice;
         const auto closer =
@@ -220,13 +232,9 @@ SoakFigures SoakPlayer::run() {
     sdk::ConsentInformation::get().setProfile(agrees);
     faults_.applyNext();
     run_ = std::make_unique<LevelRun>(0, settings_.seed, LevelStart::Plain);
-    watchdog_.scan(run_->runtime().trace().lines(), 0, now());
-    for (const std::string& line : run_->runtime().trace().lines())
-        if (line.find(R"("event":"levelBuilt")") != std::string::npos) {
-            const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
-            if (e.is_object()) builtIndex_ = e.value("index", -1);
-        }
+    read(run_->runtime().trace().lines());
     run_->forgetTrace();
+    scanned_ = 0;
     lastProgress_ = now();
     for (int level = 0; level < settings_.levels; ++level) {
         beginLevel();

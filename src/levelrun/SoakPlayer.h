@@ -19,8 +19,9 @@ struct SoakSettings {
     float lossChance = 0.12f;   // levels lost on purpose, to go through the failed screen
     float offerChance = 0.45f;  // on a screen, the chance to take an offer before leading on
     double memoryToleranceMb = 16.0;
-    bool takeChest = true;  // false leaves the chest room's button alone (the continue is taken)
-    bool logTaps = false;   // every tap on stderr, with the buttons that were live
+    // false leaves the chest room's button alone and spends its keys as the chest room would.
+    bool takeChest = true;
+    bool logTaps = false;  // every tap on stderr, with the buttons that were live
 };
 
 struct SoakFigures {
@@ -77,6 +78,9 @@ class SoakPlayer {
     int builtIndex_ = -1;        // the layout the current level was built from
 
     double now() const;
+    // Reads the trace lines not read yet (the layout built, the watchdog's checks); true when
+    // they hold a scene load.
+    bool read(const std::vector<std::string>& lines);
     void frame();
     void runFor(double seconds);
     bool stuck() const;

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", verbose, "let the game's log through");
     cli.add_flag(
         "--no-chest", [&settings](std::int64_t) { settings.takeChest = false; },
-        "leave the chest room's button alone and take the continue");
+        "leave the chest room's button alone; its keys are spent as the chest room would");
     cli.add_flag("--taps", settings.logTaps, "print every tap, with the buttons that were live");
     try {
         cli.parse(argc, argv);
