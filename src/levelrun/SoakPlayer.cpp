@@ -266,7 +266,7 @@ SoakFigures SoakPlayer::run() {
     figures_.memorySlopeMbPerLevel = memory_.slopeMbPerLevel();
     figures_.memoryFirstQuarterMb = memory_.firstQuarterMb();
     figures_.memoryLastQuarterMb = memory_.lastQuarterMb();
-    figures_.memoryGrows = memory_.grows(settings_.memoryToleranceMb);
+    figures_.memoryGrows = settings_.judgeMemory && memory_.grows(settings_.memoryToleranceMb);
     return figures_;
 }
 

@@ -19,6 +19,7 @@ struct SoakSettings {
     float lossChance = 0.12f;   // levels lost on purpose, to go through the failed screen
     float offerChance = 0.45f;  // on a screen, the chance to take an offer before leading on
     double memoryToleranceMb = 16.0;
+    bool judgeMemory = true;  // false only reports it (a sanitizer's allocator keeps freed memory)
     // false leaves the chest room's button alone and spends its keys as the chest room would.
     bool takeChest = true;
     bool logTaps = false;  // every tap on stderr, with the buttons that were live

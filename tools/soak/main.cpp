@@ -20,6 +20,20 @@ using velmora::SoakSettings;
 
 namespace {
 
+// AddressSanitizer holds freed blocks in its quarantine and adds shadow memory, so resident memory
+// climbs whatever the game does; LeakSanitizer judges leaks in that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kJudgeMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kJudgeMemory = false;
+#else
+constexpr bool kJudgeMemory = true;
+#endif
+#else
+constexpr bool kJudgeMemory = true;
+#endif
+
 void print(const SoakFigures& f, double wallSeconds) {
     std::printf("levels played: %d (won %d, lost %d, skipped %d; stored inputs that did not win %d)\n", f.levelsPlayed,
                 f.wins, f.losses, f.skips, f.lostPlannedWins);
@@ -35,7 +49,9 @@ void print(const SoakFigures& f, double wallSeconds) {
     std::printf(
         "memory: start %.1f MB, end %.1f MB, first quarter %.1f MB, last quarter %.1f MB, slope %.4f MB/level%s\n",
         f.memoryStartMb, f.memoryEndMb, f.memoryFirstQuarterMb, f.memoryLastQuarterMb, f.memorySlopeMbPerLevel,
-        f.memoryGrows ? " (GROWS)" : "");
+        f.memoryGrows  ? " (GROWS)"
+        : kJudgeMemory ? ""
+                       : " (not judged under AddressSanitizer)");
     std::printf("wall time: %.1f s\n", wallSeconds);
     for (const std::string& r : f.reports) std::printf("fault: %s\n", r.c_str());
     std::printf("%s\n", f.clean() ? "PASS" : "FAIL");
@@ -45,6 +61,7 @@ void print(const SoakFigures& f, double wallSeconds) {
 
 int main(int argc, char** argv) {
     SoakSettings settings;
+    settings.judgeMemory = kJudgeMemory;
     settings.seed = std::random_device{}();
     bool verbose = false;
     CLI::App cli{"velmora_soak: a long autoplay through the screens with SDK faults"};
