@@ -84,10 +84,19 @@ bool LevelRun::continueIntoReload(double maxSeconds) {
         if (runtime_->time().realTime > giveUp) return false;
         runtime_->frame(kFrame);
     }
+    restartLevelClock();
+    return true;
+}
+
+void LevelRun::restartLevelClock() {
     // The frame that loaded the scene stands where a menu start's first frame does.
     startDelay_ = runtime_->time().realTime - kFrame;
     traceFrom_ = runtime_->trace().lines().size();
-    return true;
+}
+
+void LevelRun::forgetTrace() {
+    runtime_->trace().forgetLines();
+    traceFrom_ = 0;
 }
 
 bool LevelRun::readyToKick() const {

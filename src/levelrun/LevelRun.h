@@ -56,6 +56,12 @@ class LevelRun {
     // starts the level clock and the counts afresh, so the new level's input runs as from a
     // menu start. False when no reload comes by `maxSeconds` of real time.
     bool continueIntoReload(double maxSeconds);
+    // The game scene has just been loaded again by other means (a player loop's own taps):
+    // starts the level clock and the counts afresh, as continueIntoReload does.
+    void restartLevelClock();
+    // Drops the trace lines kept so far (between levels of a long run, which would otherwise
+    // hold every line of every level); counts start from here.
+    void forgetTrace();
 
     // The kicker holds the ball parked and input is on: a swipe now can kick.
     bool readyToKick() const;

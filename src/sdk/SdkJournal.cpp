@@ -74,7 +74,12 @@ void SdkJournal::record(SdkJournalEntry entry) {
         rt.emit("sdk", line);
     }
     appendToFile(entry);
-    state().entries.push_back(std::move(entry));
+    // A long session calls the SDKs thousands of times; memory keeps only the newest entries
+    // (the trace and the journal files keep them all).
+    std::vector<SdkJournalEntry>& entries = state().entries;
+    if (entries.size() >= kMemoryEntries)
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kMemoryEntries / 2));
+    entries.push_back(std::move(entry));
 }
 
 const std::vector<SdkJournalEntry>& SdkJournal::entries() { return state().entries; }

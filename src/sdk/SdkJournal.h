@@ -21,11 +21,14 @@ struct SdkJournalEntry {
 };
 
 // Everything the game says to the stand-in SDKs and hears back, so a tester reads exactly what
-// would have been sent. Kept in memory (tests), written as a trace line
+// would have been sent. Kept in memory (tests; the newest entries only), written as a trace line
 // {"event":"sdk","sdk":…,"call"|"callback":…} and, once a data folder was given, appended to
 // journal/<sdk>.jsonl under it; unit tests give none and write no files.
 class SdkJournal {
   public:
+    // Entries kept in memory: once full, the older half goes. A test sees every entry of its run.
+    static constexpr std::size_t kMemoryEntries = 8192;
+
     static void call(const std::string& sdk, const std::string& name, std::vector<engine::TraceField> fields = {});
     static void callback(const std::string& sdk, const std::string& name, std::vector<engine::TraceField> fields = {});
 

@@ -33,6 +33,8 @@ class Trace {
     void emit(double t, const std::string& event, std::initializer_list<TraceField> fields = {});
     void emit(double t, const std::string& event, const std::vector<TraceField>& fields);
     const std::vector<std::string>& lines() const { return lines_; }
+    // Frees the lines kept in memory so far; a long in-process run keeps only what it still reads.
+    void forgetLines() { std::vector<std::string>().swap(lines_); }
     void flush();
     // Set once a line could not be written whole (a full disk, a closed pipe); the reason is errno's.
     bool writeFailed() const { return !writeError_.empty(); }
