@@ -20,7 +20,7 @@ constexpr double kFailedScreen = 0.75 + 0.5;
 constexpr const char* kStart = "2026-03-14T09:30:00Z";
 
 // The first level's kicker kicks far to the right: out of play, a failure.
-const std::vector<PlannedSwipe> kMiss = {{0.45, {{369.5f, 1593.9f}, {1050.0f, 900.0f}}, 0.35}};
+const std::vector<PlannedSwipe> kMiss = {{0.45, {{222.8f, 1182.0f}, {1080.0f, 600.0f}}, 0.35}};
 
 std::vector<PlannedSwipe> stored(int level) { return LevelRun::fromFile(StoredSolutions::fileFor(level).string()); }
 
