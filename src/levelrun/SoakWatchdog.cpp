@@ -64,13 +64,19 @@ void SoakWatchdog::line(const std::string& text) {
         }
     } else if (event == "OnLevelCompletePanel") {
         panelShown_ = true;
-        creditsThisScreen_ = 0;
+        paidThisScreen_.clear();
     } else if (event == "coinsCredited") {
         creditedSinceReading_ += e.value("amount", 0LL);
-        // The level-complete screen pays one way off it: its continue, a video's coins, or the bonus.
-        if (panelShown_ && ++creditsThisScreen_ > 1) {
-            ++doubleCredits_;
-            report("the level-complete screen paid twice");
+        // Each payer pays once per level-complete screen: the screen itself one way off it (its
+        // continue, a video's coins or the bonus), the multiplier offer, each chest, each gift card.
+        if (panelShown_) {
+            std::string payer = e.value("source", std::string("screen"));
+            if (e.contains("chest")) payer = "chest " + e["chest"].dump();
+            if (e.contains("card")) payer = "card " + e["card"].dump();
+            if (!paidThisScreen_.insert(payer).second) {
+                ++doubleCredits_;
+                report("the level-complete screen's " + payer + " paid twice");
+            }
         }
     } else if (event == "purchase") {
         spentSinceReading_ += e.value("price", 0LL);
@@ -99,7 +105,7 @@ void SoakWatchdog::checkBalances(int coins, int keys) {
 
 void SoakWatchdog::levelStarted(int coins, int keys, int keysInLevel) {
     panelShown_ = false;
-    creditsThisScreen_ = 0;
+    paidThisScreen_.clear();
     rewardsAnswered_ = rewardsGranted_ = 0;
     creditedSinceReading_ = spentSinceReading_ = 0;
     coins_ = coins;

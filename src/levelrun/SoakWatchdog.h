@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ class SoakWatchdog {
     std::vector<std::string> reports_;
 
     double now_ = 0.0;
-    int creditsThisScreen_ = 0;  // level-complete credits since its panel came
+    std::set<std::string> paidThisScreen_;  // who has credited coins since the level-complete panel came
     bool panelShown_ = false;
     int rewardsAnswered_ = 0;  // videos that earned their reward, since the level started
     int rewardsGranted_ = 0;   // grants the screens made from them

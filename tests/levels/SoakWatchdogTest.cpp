@@ -66,6 +66,15 @@ TEST(SoakWatchdog, ALevelCompleteScreenPaysOnceAndEveryRewardNeedsItsVideo) {
                 ev("coinsCredited", R"("amount":150,"total":400)")});
     EXPECT_EQ(twice.dog.doubleCredits(), 1);
 
+    // The multiplier offer, each chest and each gift card pay on their own, once each.
+    Fed payers;
+    payers.feed({ev("OnLevelCompletePanel"), ev("coinsCredited", R"("amount":150,"total":250)"),
+                 ev("coinsCredited", R"("amount":300,"total":550,"source":"multiplier")"),
+                 ev("coinsCredited", R"("amount":50,"total":600,"chest":1)"),
+                 ev("coinsCredited", R"("amount":100,"total":700,"chest":2)"),
+                 ev("coinsCredited", R"("amount":100,"total":800,"chest":2)")});
+    EXPECT_EQ(payers.dog.doubleCredits(), 1);
+
     Fed unearned;
     unearned.feed({ev("OnLevelCompletePanel"), kRequest, ev("cancelRewardedAdMethod"), ev("GiveReward")});
     EXPECT_EQ(unearned.dog.doubleCredits(), 1);

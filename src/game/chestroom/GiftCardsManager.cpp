@@ -164,7 +164,7 @@ void GiftCardsManager::GiveReward() {
     }
     const int total = creditCoins(data.amount);
     if (coinTxt) coinTxt->text = engine::formatInteger(total);
-    runtime().emit("coinsCredited", {{"amount", data.amount}, {"total", total}});
+    runtime().emit("coinsCredited", {{"amount", data.amount}, {"total", total}, {"card", currentCard}});
 }
 
 void GiftCardsManager::AdBtnClick() {

@@ -89,7 +89,7 @@ void RewardPanel::Reward() {
     if (rewardSlider) rewardSlider->setValueWithoutNotify(static_cast<float>(sliderVal));
     const int amount = rewardVal[static_cast<std::size_t>(sliderVal)] * kCoinsPerStep;
     const int total = creditCoins(amount);
-    runtime().emit("coinsCredited", {{"amount", amount}, {"total", total}});
+    runtime().emit("coinsCredited", {{"amount", amount}, {"total", total}, {"source", "multiplier"}});
     engine::Handle<engine::Text> left = rewardTxt;
     engine::Tweens::counter(
         runtime(), amount, 0, kCountDown,
