@@ -78,6 +78,10 @@ void SoakWatchdog::line(const std::string& text) {
                 report("the level-complete screen's " + payer + " paid twice");
             }
         }
+    } else if (event == "give3xKeysReward") {
+        keysLeft_ += static_cast<int>(e.value("keys", 0LL));  // a video's keys, on top of the level's
+    } else if (event == "keysCredited" && e.contains("granted")) {
+        keysLeft_ += static_cast<int>(e.value("granted", 0LL));
     } else if (event == "purchase") {
         spentSinceReading_ += e.value("price", 0LL);
     }

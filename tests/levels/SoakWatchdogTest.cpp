@@ -97,6 +97,13 @@ TEST(SoakWatchdog, StoredBalancesMoveOnlyByTracedGrantsAndKeysTaken) {
     EXPECT_EQ(keys.dog.doubleCredits(), 1);
     keys.dog.checkBalances(100, 0);  // spent in the chest room
     EXPECT_EQ(keys.dog.doubleCredits(), 1);
+
+    Fed video;  // the chest room's triple-keys video: three more, once
+    video.feed({ev("give3xKeysReward", R"("keys":3,"chests":3)")});
+    video.dog.checkBalances(100, 3);
+    EXPECT_EQ(video.dog.doubleCredits(), 0);
+    video.dog.checkBalances(100, 4);
+    EXPECT_EQ(video.dog.doubleCredits(), 1);
 }
 
 TEST(MemoryTrend, FlatNoisyMemoryPassesAndASteadyLeakDoesNot) {

@@ -177,7 +177,7 @@ void GiftCardsManager::AdBtnClick() {
 
 void GiftCardsManager::AdReward() {
     GameConstants::SetCollectedRewardKeys(kRefillKeys);
-    runtime().emit("keysCredited", {{"keys", GameConstants::GetCollectedRewardKeys()}});
+    runtime().emit("keysCredited", {{"keys", GameConstants::GetCollectedRewardKeys()}, {"granted", kRefillKeys}});
     show(adBtn, false);
     show(nothanks, false);
     showCaption();
