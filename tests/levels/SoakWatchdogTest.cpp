@@ -98,11 +98,11 @@ TEST(SoakWatchdog, StoredBalancesMoveOnlyByTracedGrantsAndKeysTaken) {
     keys.dog.checkBalances(100, 0);  // spent in the chest room
     EXPECT_EQ(keys.dog.doubleCredits(), 1);
 
-    Fed video;  // the chest room's triple-keys video: three more, once
+    Fed video;  // the chest room's triple-keys video: three more than the level's one, once
     video.feed({ev("give3xKeysReward", R"("keys":3,"chests":3)")});
-    video.dog.checkBalances(100, 3);
-    EXPECT_EQ(video.dog.doubleCredits(), 0);
     video.dog.checkBalances(100, 4);
+    EXPECT_EQ(video.dog.doubleCredits(), 0);
+    video.dog.checkBalances(100, 5);
     EXPECT_EQ(video.dog.doubleCredits(), 1);
 }
 
