@@ -63,7 +63,7 @@ void InputManager::onFrame() {
         istaped = true;
         glm::vec3 p(0.0f);
         if (mainCamera) {
-            if (auto hit = rayFromScreen(runtime(), *mainCamera, input.pointerPosition()))
+            if (auto hit = rayFromScreen(runtime(), *mainCamera, input.pressPosition()))
                 p = glm::vec3(hit->point.x, 0.0f, hit->point.z);
         }
         if (inKickerRange(p)) {
