@@ -1,12 +1,15 @@
 #include <DetourCrowd.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshBaker.h"
 #include "engine/navigation/NavigationModule.h"
 
 namespace {
@@ -26,13 +29,22 @@ glm::vec3 chasedPoint(int i, float t) {
     return {-50.0f + 45.0f * std::sin(0.35f * t + phase), 0.0f, -25.0f + 30.0f * std::sin(0.5f * t + 2.0f * phase)};
 }
 
+// The voxel pipeline itself, as the first load of a pitch pays it.
 void BM_NavigationBakeLevel(benchmark::State& state) {
-    engine::Runtime runtime;
-    auto& nav = runtime.addModule<engine::NavigationModule>();
-    for (auto _ : state) benchmark::DoNotOptimize(nav.bake(level()));
+    std::string error;
+    for (auto _ : state) dtFreeNavMesh(engine::NavMeshBaker::bake(level(), error));
     state.SetLabel("110 x 70 plane, cell 0.3");
 }
 BENCHMARK(BM_NavigationBakeLevel)->Unit(benchmark::kMillisecond);
+
+// What every later load of the same pitch pays: a mesh on the tile baked before, and a new crowd.
+void BM_NavigationBakeLevelAgain(benchmark::State& state) {
+    engine::Runtime runtime;
+    auto& nav = runtime.addModule<engine::NavigationModule>();
+    nav.bake(level());
+    for (auto _ : state) benchmark::DoNotOptimize(nav.bake(level()));
+}
+BENCHMARK(BM_NavigationBakeLevelAgain)->Unit(benchmark::kMillisecond);
 
 // Destinations set on the components, then one step of the module (parameters, crowd, write-back).
 void BM_NavigationEngineStep24(benchmark::State& state) {

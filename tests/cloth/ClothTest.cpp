@@ -154,3 +154,39 @@ TEST_F(ClothTest, ASettledNetSleepsUntilABallComesNear) {
 }
 
 }  // namespace
+
+namespace {
+
+// A goal net sleeps from its first step while the ball is far, even unsettled; the ball coming
+// into reach wakes it, and so does the push of a goal with the ball away.
+TEST_F(ClothTest, ANetThatSleepsOutOfReachStepsOnlyForANearBallOrAPush) {
+    Cloth& net = makeNet();
+    net.sleepsOutOfReach = true;
+    Entity& ball = world.create("ball");
+    ball.transform().setPosition({0.0f, 0.0f, -8.0f});
+    auto& slide = ball.add<Slide>();
+    slide.velocity = {0.0f, 0.0f, 0.5f};  // moving, but far away
+    net.setCapsules({ClothCapsule{engine::Handle<Entity>(&ball), 0.11f, 0.22f}});
+    world.seconds(0.2);
+    const auto first = mesh(net).version;
+    world.seconds(2.0);
+    EXPECT_EQ(mesh(net).version, first);  // never settled, yet asleep
+    const glm::vec3 hung = centre(net);
+
+    slide.velocity = {0.0f, 0.0f, 8.0f};  // through the net
+    world.seconds(1.0);
+    EXPECT_GT(mesh(net).version, first);
+    EXPECT_GT(glm::distance(centre(net), hung), 0.05f);
+
+    slide.velocity = glm::vec3(0.0f);
+    ball.transform().setPosition({0.0f, 0.0f, 20.0f});
+    world.seconds(0.5);
+    const auto away = mesh(net).version;
+    world.seconds(0.5);
+    EXPECT_EQ(mesh(net).version, away);
+    net.externalAcceleration = {0.0f, 0.0f, 10.0f};
+    world.seconds(0.2);
+    EXPECT_GT(mesh(net).version, away);
+}
+
+}  // namespace

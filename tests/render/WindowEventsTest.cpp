@@ -60,6 +60,40 @@ TEST_F(WindowEventsTest, MouseButtonDrivesThePointerInFramebufferPixels) {
     EXPECT_EQ(input.pointerPosition(), glm::vec2(300, 150));
 }
 
+// One slow frame: every step of the drag reaches the frame, in order, with its time.
+TEST_F(WindowEventsTest, EveryMotionBetweenTwoFramesIsKeptInOrder) {
+    SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50);
+    down.button.timestamp = 1000;
+    feed(down);
+    for (int i = 1; i <= 2; ++i) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = 100 + 10 * i;
+        move.motion.y = 50;
+        move.motion.timestamp = 1000 + 16 * i;
+        feed(move);
+    }
+    SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, 130, 50);
+    up.button.timestamp = 1050;
+    feed(up);
+    world.frame();
+    using Kind = engine::PointerMotion::Kind;
+    const auto& trail = input.pointerTrail();
+    ASSERT_EQ(trail.size(), 4u);
+    const Kind kinds[] = {Kind::Press, Kind::Move, Kind::Move, Kind::Release};
+    const float xs[] = {200, 220, 240, 260};
+    const double ts[] = {1.0, 1.016, 1.032, 1.05};
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+        EXPECT_EQ(trail[i].kind, kinds[i]) << i;
+        EXPECT_EQ(trail[i].position, glm::vec2(xs[i], 100)) << i;
+        EXPECT_DOUBLE_EQ(trail[i].t, ts[i]) << i;
+    }
+    EXPECT_EQ(input.pressPosition(), glm::vec2(200, 100));
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(260, 100));
+    world.frame();
+    EXPECT_TRUE(input.pointerTrail().empty());
+}
+
 TEST_F(WindowEventsTest, ATouchCountsOnceAndOnlyTheFirstFingerSteers) {
     feed(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch

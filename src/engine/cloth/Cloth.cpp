@@ -254,12 +254,13 @@ constexpr float kWakeMargin = 1.0f;  // a capsule this close to the cloth's box 
 }  // namespace
 
 bool Cloth::wantsStep() const {
-    if (!body_ || !inWorld_ || restingSteps_ < kSettleSteps || capsulesChanged_) return true;
+    if (!body_ || !inWorld_ || capsulesChanged_) return true;
+    if (!sleepsOutOfReach && restingSteps_ < kSettleSteps) return true;
     if (externalAcceleration != glm::vec3(0.0f)) return true;
     if (transform().localToWorld() != pinnedTo_) return true;
     btVector3 lo, hi;
     body_->getAabb(lo, hi);
-    bool wake = false;
+    bool wake = false, inReach = false;
     capsuleSeenAt_.resize(capsules_.size(), glm::vec3(1e9f));
     for (std::size_t i = 0; i < capsules_.size(); ++i) {
         const ClothCapsule& c = capsules_[i];
@@ -273,8 +274,10 @@ bool Cloth::wantsStep() const {
         const bool near = p.x <= hi.x() + reach && p.y <= hi.y() + reach && p.z <= hi.z() + reach &&
                           p.x >= lo.x() - reach && p.y >= lo.y() - reach && p.z >= lo.z() - reach;
         wake = wake || (near && moved);
+        inReach = inReach || near;
     }
-    return wake;
+    // Out of reach it has settled by definition; in reach it settles before a still ball lets it sleep.
+    return wake || (sleepsOutOfReach && inReach && restingSteps_ < kSettleSteps);
 }
 
 void Cloth::afterStep() {

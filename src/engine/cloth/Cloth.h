@@ -40,6 +40,9 @@ class Cloth : public Component {
     int iterations = 4;                    // solver passes per step: more is stiffer and dearer
     float thickness = 0.02f;               // collision margin, m
     glm::vec3 externalAcceleration{0.0f};  // world space, on top of gravity (a push into the goal)
+    // Sleeps whenever no capsule is within reach, even while still swinging: a goal net only
+    // moves for the ball, and settling it with the ball far away buys nothing anyone sees.
+    bool sleepsOutOfReach = false;
 
     Cloth();
     ~Cloth() override;

@@ -59,9 +59,9 @@ std::string validate(const NavBuildInput& in) {
 
 }  // namespace
 
-dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
+std::vector<unsigned char> NavMeshBaker::bakeTile(const NavBuildInput& input, std::string& error) {
     error = validate(input);
-    if (!error.empty()) return nullptr;
+    if (!error.empty()) return {};
 
     const float* verts = &input.vertices[0].x;
     const int nverts = static_cast<int>(input.vertices.size());
@@ -76,13 +76,13 @@ dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "could not allocate the voxel grid";
-        return nullptr;
+        return {};
     }
     std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, tris.data(), ntris, areas.data());
     if (!rcRasterizeTriangles(&ctx, verts, nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
         error = "could not rasterise the triangles";
-        return nullptr;
+        return {};
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -91,7 +91,7 @@ dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
         error = "could not build the walkable surface";
-        return nullptr;
+        return {};
     }
     solid.reset();
     // Obstacles are cut out before erosion, so the agent radius keeps agents clear of them too.
@@ -102,7 +102,7 @@ dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "could not partition the walkable surface into regions";
-        return nullptr;
+        return {};
     }
 
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
@@ -113,11 +113,11 @@ dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
         !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly) ||
         !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
         error = "could not build the polygon mesh";
-        return nullptr;
+        return {};
     }
     if (poly->npolys == 0) {
         error = "nothing is walkable (check the triangle winding, the slope and the agent size)";
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < poly->npolys; ++i)
         if (poly->areas[i] == RC_WALKABLE_AREA) poly->flags[i] = kWalkableFlag;
@@ -148,16 +148,30 @@ dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
         error = "could not pack the navigation mesh (too many vertices for one tile?)";
-        return nullptr;
+        return {};
     }
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
+}
+
+dtNavMesh* NavMeshBaker::meshFrom(const std::vector<unsigned char>& tile, std::string& error) {
+    // The mesh owns and frees its own copy, so one baked tile serves any number of meshes.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+    dtNavMesh* mesh = data ? dtAllocNavMesh() : nullptr;
+    if (data) std::copy(tile.begin(), tile.end(), data);
+    if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
         dtFreeNavMesh(mesh);
         error = "could not initialise the navigation mesh";
-        return nullptr;
+        return {};
     }
     return mesh;
+}
+
+dtNavMesh* NavMeshBaker::bake(const NavBuildInput& input, std::string& error) {
+    const std::vector<unsigned char> tile = bakeTile(input, error);
+    return tile.empty() ? nullptr : meshFrom(tile, error);
 }
 
 }  // namespace engine

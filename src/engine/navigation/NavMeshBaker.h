@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/navigation/NavBuildInput.h"
 
@@ -13,6 +14,10 @@ class NavMeshBaker {
   public:
     // The caller owns the result (free with dtFreeNavMesh). Null on failure, with `error` saying why.
     static dtNavMesh* bake(const NavBuildInput& input, std::string& error);
+    // The two halves of bake: the voxel pipeline's packed tile (empty on failure), and a mesh
+    // on a copy of such a tile, which is cheap.
+    static std::vector<unsigned char> bakeTile(const NavBuildInput& input, std::string& error);
+    static dtNavMesh* meshFrom(const std::vector<unsigned char>& tile, std::string& error);
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -67,7 +67,7 @@ NavigationModule::~NavigationModule() {
 bool NavigationModule::bake(const NavBuildInput& input) {
     clear();
     std::string error;
-    dtNavMesh* mesh = NavMeshBaker::bake(input, error);
+    dtNavMesh* mesh = NavMeshCache::mesh(input, error);
     if (!mesh) {
         Log::error("Navigation mesh bake failed: " + error);
         return false;

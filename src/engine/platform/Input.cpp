@@ -4,19 +4,29 @@
 
 namespace engine {
 
-void Input::press(glm::vec2 at) {
+void Input::press(glm::vec2 at, double t) {
     rawPosition_ = at;
-    if (!rawDown_) ++pendingPresses_;
+    if (!rawDown_) {
+        ++pendingPresses_;
+        rawPressPosition_ = at;
+        pendingTrail_.push_back({PointerMotion::Kind::Press, at, t});
+    } else {
+        pendingTrail_.push_back({PointerMotion::Kind::Move, at, t});
+    }
     rawDown_ = true;
 }
 
-void Input::release(glm::vec2 at) {
+void Input::release(glm::vec2 at, double t) {
     rawPosition_ = at;
     if (rawDown_) ++pendingReleases_;
+    pendingTrail_.push_back({rawDown_ ? PointerMotion::Kind::Release : PointerMotion::Kind::Move, at, t});
     rawDown_ = false;
 }
 
-void Input::move(glm::vec2 to) { rawPosition_ = to; }
+void Input::move(glm::vec2 to, double t) {
+    rawPosition_ = to;
+    pendingTrail_.push_back({PointerMotion::Kind::Move, to, t});
+}
 
 void Input::setScript(std::vector<PointerSample> samples) {
     std::stable_sort(samples.begin(), samples.end(),
@@ -52,11 +62,11 @@ void Input::beginFrame(double realTime) {
         const glm::vec2 at = s.position * glm::vec2(screen_) / kScriptScreen;
         if (s.down) {
             if (rawDown_)
-                move(at);
+                move(at, s.t);
             else
-                press(at);
+                press(at, s.t);
         } else {
-            release(at);
+            release(at, s.t);
         }
     }
     // A press and release inside one frame still shows as down this frame, up the next.
@@ -72,6 +82,10 @@ void Input::beginFrame(double realTime) {
         held_ = rawDown_;
     }
     position_ = rawPosition_;
+    pressPosition_ = rawPressPosition_;
+    // Swapped rather than copied: both keep their capacity, so a held pointer allocates nothing.
+    trail_.swap(pendingTrail_);
+    pendingTrail_.clear();
     back_ = backPending_;
     backPending_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@ struct PointerSample {
     std::string tap;
 };
 
+// One step of the primary pointer's path between two frames, in the order it was fed.
+struct PointerMotion {
+    enum class Kind { Press, Move, Release };
+    Kind kind = Kind::Move;
+    glm::vec2 position{0.0f};
+    // When it happened, on the feeder's clock (a script's or the window system's); NaN when the
+    // feeder gave none. Only compared between steps of one path.
+    double t = std::numeric_limits<double>::quiet_NaN();
+};
+
 // The primary pointer (mouse or first touch), in pixels from the top-left of the screen.
 // Platform code feeds raw state with press/release/move; the frame loop latches it once per
 // frame so that "went down" and "went up" hold for exactly one frame.
@@ -27,14 +38,20 @@ class Input {
     bool pointerHeld() const { return held_; }      // pressed now
     bool pointerUp() const { return wentUp_; }      // released this frame
     glm::vec2 pointerPosition() const { return position_; }
+    // Where the latest press went down; a slow frame may have carried the pointer on since.
+    glm::vec2 pressPosition() const { return pressPosition_; }
+    // Every press, motion and release fed since the previous frame, oldest first: a swipe read
+    // from these is the same at any frame rate, where one position a frame loses its shape.
+    const std::vector<PointerMotion>& pointerTrail() const { return trail_; }
 
     glm::ivec2 screenSize() const { return screen_; }
     void setScreenSize(glm::ivec2 s) { screen_ = s; }
 
-    // Raw feed (SDL events or a script).
-    void press(glm::vec2 at);
-    void release(glm::vec2 at);
-    void move(glm::vec2 to);
+    // Raw feed (SDL events or a script), each step at time t on the feeder's clock when it has one.
+    static constexpr double kUntimed = std::numeric_limits<double>::quiet_NaN();
+    void press(glm::vec2 at, double t = kUntimed);
+    void release(glm::vec2 at, double t = kUntimed);
+    void move(glm::vec2 to, double t = kUntimed);
     void keyBack() { backPending_ = true; }
     bool backPressed() const { return back_; }
 
@@ -61,6 +78,10 @@ class Input {
     int pendingPresses_ = 0;
     int pendingReleases_ = 0;
     glm::vec2 rawPosition_{0.0f};
+    glm::vec2 rawPressPosition_{0.0f};
+    glm::vec2 pressPosition_{0.0f};
+    std::vector<PointerMotion> pendingTrail_;
+    std::vector<PointerMotion> trail_;
     bool held_ = false, wentDown_ = false, wentUp_ = false;
     bool backPending_ = false, back_ = false;
     glm::vec2 position_{0.0f};

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Every motion between two frames is queued with its time, so a slow frame keeps the swipe's shape.
+double seconds(Uint32 sdlTicks) { return static_cast<double>(sdlTicks) / 1000.0; }
+}  // namespace
+
 void WindowEvents::setPixelSize(glm::ivec2 windowPoints, glm::ivec2 drawablePixels) {
     pixels_ = glm::vec2(glm::max(drawablePixels, glm::ivec2(1)));
     pixelsPerPoint_ = pixels_ / glm::vec2(glm::max(windowPoints, glm::ivec2(1)));
@@ -25,27 +30,29 @@ bool WindowEvents::handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                input.press(fromPoints(e.button.x, e.button.y));
+                input.press(fromPoints(e.button.x, e.button.y), seconds(e.button.timestamp));
             else
-                input.release(fromPoints(e.button.x, e.button.y));
+                input.release(fromPoints(e.button.x, e.button.y), seconds(e.button.timestamp));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) input.move(fromPoints(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.move(fromPoints(e.motion.x, e.motion.y), seconds(e.motion.timestamp));
             break;
         case SDL_FINGERDOWN:
             if (!fingerDown_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                input.press(glm::vec2(e.tfinger.x, e.tfinger.y) * pixels_);
+                input.press(glm::vec2(e.tfinger.x, e.tfinger.y) * pixels_, seconds(e.tfinger.timestamp));
             }
             break;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) input.move(glm::vec2(e.tfinger.x, e.tfinger.y) * pixels_);
+            if (fingerDown_ && e.tfinger.fingerId == finger_)
+                input.move(glm::vec2(e.tfinger.x, e.tfinger.y) * pixels_, seconds(e.tfinger.timestamp));
             break;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                input.release(glm::vec2(e.tfinger.x, e.tfinger.y) * pixels_);
+                input.release(glm::vec2(e.tfinger.x, e.tfinger.y) * pixels_, seconds(e.tfinger.timestamp));
             }
             break;
         case SDL_KEYDOWN:

@@ -28,38 +28,59 @@ void ReplayStore::apply(Entity& e, const ObjectState& s) {
     if (e.activeSelf() != s.active) e.setActive(s.active);
 }
 
+ReplayStore::ObjectState ReplayStore::captureCached(const Entity& e) {
+    const Transform& t = e.transform();
+    const WorldPoseCache::Pose world = poses_.pose(e);
+    return ObjectState{world.position,
+                       world.rotation,
+                       t.localScale(),
+                       e.activeSelf(),
+                       t.localPosition(),
+                       t.localRotation(),
+                       Handle<Entity>(e.parent())};
+}
+
 void ReplayStore::clear() {
     targets_.clear();
     times_.clear();
-    states_.clear();
+    chunks_.clear();
+    poses_.clear();
 }
 
 void ReplayStore::setTargets(std::vector<Handle<Entity>> targets) {
     clear();
     targets_ = std::move(targets);
+    times_.reserve(kReservedTimes);
+}
+
+const ReplayStore::ObjectState& ReplayStore::state(std::size_t snapshot, std::size_t target) const {
+    return chunks_[snapshot / kChunkSnapshots][(snapshot % kChunkSnapshots) * targets_.size() + target];
 }
 
 void ReplayStore::record(double time) {
     const std::size_t n = targets_.size();
-    const std::size_t previous = states_.size();
-    states_.resize(previous + n);
+    const std::size_t snapshot = times_.size();
+    if (snapshot % kChunkSnapshots == 0) chunks_.emplace_back().reserve(kChunkSnapshots * n);
+    std::vector<ObjectState>& chunk = chunks_.back();
+    poses_.nextRound();
     for (std::size_t i = 0; i < n; ++i) {
         if (const Entity* e = targets_[i].get())
-            states_[previous + i] = capture(*e);
-        else if (previous >= n)
-            states_[previous + i] = states_[previous - n + i];
+            chunk.push_back(captureCached(*e));
+        else if (snapshot > 0)
+            chunk.push_back(state(snapshot - 1, i));
+        else
+            chunk.emplace_back();
     }
     times_.push_back(time);
 }
 
 ReplayStore::ObjectState ReplayStore::sample(double time, std::size_t target) const {
-    const std::size_t n = targets_.size();
     const std::size_t hi =
         static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
-    if (hi == 0) return states_[target];
-    if (hi == times_.size()) return states_[(hi - 1) * n + target];
-    const ObjectState& a = states_[(hi - 1) * n + target];
-    const ObjectState& b = states_[hi * n + target];
+    if (hi == 0) return state(0, target);
+    if (hi == times_.size()) return state(hi - 1, target);
+    const ObjectState& a = state(hi - 1, target);
+    const ObjectState& b = state(hi, target);
     const double span = times_[hi] - times_[hi - 1];
     const float f = span > 0.0 ? static_cast<float>((time - times_[hi - 1]) / span) : 1.0f;
     const bool sameParent = a.parent == b.parent;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
+#include "engine/replay/WorldPoseCache.h"
 
 namespace engine {
 
@@ -13,7 +14,9 @@ namespace engine {
 // Positions and rotations are world space, so an object re-parented during the recording (a ball
 // picked up and let go) still plays back where it was; scale is local.
 // Memory: sizeof(ObjectState) (80 bytes) per object plus 8 bytes per snapshot; 20 objects at
-// 30 snapshots a second take about 48 KB a second of recording.
+// 30 snapshots a second take about 48 KB a second of recording. Snapshots go into chunks of
+// kChunkSnapshots, each reserved whole when it is opened, so a long recording never copies what it
+// already holds.
 class ReplayStore {
   public:
     struct ObjectState {
@@ -47,10 +50,18 @@ class ReplayStore {
     // the same time make a cut: from that time on the later one is shown.
     ObjectState sample(double time, std::size_t target) const;
 
+    static constexpr std::size_t kChunkSnapshots = 64;   // about two seconds at 30 a second
+    static constexpr std::size_t kReservedTimes = 2048;  // over a minute; 8 bytes each
+
   private:
+    const ObjectState& state(std::size_t snapshot, std::size_t target) const;
+    ObjectState captureCached(const Entity& e);
+
     std::vector<Handle<Entity>> targets_;
     std::vector<double> times_;
-    std::vector<ObjectState> states_;  // snapshot-major: states_[snapshot * targets + target]
+    // Snapshot-major within each chunk: chunk[(snapshot % kChunkSnapshots) * targets + target].
+    std::vector<std::vector<ObjectState>> chunks_;
+    WorldPoseCache poses_;
 };
 
 }  // namespace engine

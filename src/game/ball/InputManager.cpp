@@ -66,7 +66,7 @@ void InputManager::onFrame() {
         glm::vec3 p(0.0f);
         if (mainCamera && currentPlayerTrans) {
             const float groundY = currentPlayerTrans->transform().position().y;
-            if (auto ground = groundFromScreen(*mainCamera, input.pointerPosition(), input.screenSize(), groundY))
+            if (auto ground = groundFromScreen(*mainCamera, input.pressPosition(), input.screenSize(), groundY))
                 p = glm::vec3(ground->x, 0.0f, ground->z);
         }
         if (inKickerRange(p)) {

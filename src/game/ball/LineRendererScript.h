@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,7 +36,13 @@ class LineRendererScript : public engine::Component {
     void StartLine();
     void FinishLine();
     void Evaluate();
-    glm::vec3 pointerOnPlane() const;
+    glm::vec3 onPlane(glm::vec2 screenPoint) const;
+    void addPoint(glm::vec2 screenPoint);
+    // Adds this frame's pointer path once, whichever of the press, the frame or the release
+    // reads it first; `throughRelease` false stops short of where the finger lifted.
+    void followTrail(bool fromPress, bool throughRelease);
+
+    std::uint64_t trailFrame_ = 0;  // the frame whose pointer path the line has taken
 };
 
 }  // namespace velmora

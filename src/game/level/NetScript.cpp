@@ -17,6 +17,8 @@ void NetScript::onEnable() {
         if (cloth) cloth->setEnabled(false);
         return;
     }
+    // The net only moves for the ball: asleep while the ball is out of reach, awake to billow.
+    if (cloth) cloth->sleepsOutOfReach = true;
     subscriptions().add(BallController::getcollider, this, &NetScript::AssignCollider);
     subscriptions().add(BallController::Onpassed, this, &NetScript::Paased);
 }

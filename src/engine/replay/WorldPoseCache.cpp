@@ -1,0 +1,36 @@
+#include "engine/replay/WorldPoseCache.h"
+
+namespace engine {
+
+const WorldPoseCache::Node& WorldPoseCache::node(const Entity& e) {
+    auto [it, fresh] = nodes_.try_emplace(&e);
+    Node& n = it->second;
+    if (!fresh && n.checked == round_) return n;
+    n.checked = round_;
+    const Entity* parent = e.parent();
+    const Node* up = parent ? &node(*parent) : nullptr;
+    const Transform& t = e.transform();
+    // An object at a reused address is caught here too: whatever differs from the entry's pose or
+    // parent makes it dirty, and what does not differ gives the same figures anyway.
+    const bool clean = !fresh && n.parent == parent && (!up || up->changed < round_) &&
+                       n.localPosition == t.localPosition() && n.localRotation == t.localRotation() &&
+                       n.localScale == t.localScale();
+    if (clean) return n;
+    n.parent = parent;
+    n.localPosition = t.localPosition();
+    n.localRotation = t.localRotation();
+    n.localScale = t.localScale();
+    if (up) {
+        n.toWorld = up->toWorld * t.localMatrix();
+        n.world = {glm::vec3(up->toWorld * glm::vec4(n.localPosition, 1.0f)), up->world.rotation * n.localRotation};
+    } else {
+        n.toWorld = t.localMatrix();
+        n.world = {n.localPosition, n.localRotation};
+    }
+    n.changed = round_;
+    return n;
+}
+
+WorldPoseCache::Pose WorldPoseCache::pose(const Entity& e) { return node(e).world; }
+
+}  // namespace engine
