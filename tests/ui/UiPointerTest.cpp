@@ -107,6 +107,31 @@ TEST_F(UiPointer, PointerOverUiFollowsThePointerAndHeldPresses) {
     EXPECT_FALSE(UiModule::isPointerOverUi(world.runtime));
 }
 
+// A slow frame can carry the pointer on after the press: where it went down decides, both for
+// the button it presses and for whether the touch is the UI's.
+TEST_F(UiPointer, APressIsJudgedWhereItWentDownNotWhereTheFrameFindsThePointer) {
+    Entity& c = canvas();
+    int clicks = 0;
+    Button& b = button(c, "b", {300, 300}, clicks);
+
+    world.runtime.input().press({300, 300});
+    world.runtime.input().move({800, 1500});
+    world.frame();
+    EXPECT_TRUE(b.pressed());
+    EXPECT_TRUE(UiModule::isPointerOverUi(world.runtime));
+    up({300, 300});
+    EXPECT_EQ(clicks, 1);
+
+    // And the other way round: a press beside the button that slides onto it is not the UI's.
+    world.runtime.input().press({800, 1500});
+    world.runtime.input().move({300, 300});
+    world.frame();
+    EXPECT_FALSE(b.pressed());
+    EXPECT_FALSE(UiModule::isPointerOverUi(world.runtime));
+    up({300, 300});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiPointer, ClickNeedsDownAndUpOnTheSameInteractableButton) {
     Entity& c = canvas();
     int a = 0, b = 0;

@@ -44,12 +44,15 @@ bool UiModule::busy() const { return pressed_ || dragging_; }
 
 bool UiModule::isPointerOverUi(Runtime& runtime) {
     if (UiModule* m = runtime.module<UiModule>(); m && m->busy()) return true;
-    return hitTest(runtime, runtime.input().pointerPosition()) != nullptr;
+    // A touch belongs to whatever was under it when it went down, however far a slow frame let
+    // the pointer travel since.
+    const Input& in = runtime.input();
+    return hitTest(runtime, in.pointerDown() ? in.pressPosition() : in.pointerPosition()) != nullptr;
 }
 
 void UiModule::onFrame(Runtime& runtime, double) {
     const Input& in = runtime.input();
-    if (in.pointerDown()) pointerDown(runtime, in.pointerPosition());
+    if (in.pointerDown()) pointerDown(runtime, in.pressPosition());
     if (Slider* s = dragging_.get(); s && in.pointerHeld()) s->dragTo(in.pointerPosition());
     if (in.pointerUp()) pointerUp(runtime, in.pointerPosition());
 }
