@@ -31,6 +31,9 @@ namespace {
 // and reloads under a 1 s fade.
 constexpr double kNextAfterLastSwipe = 16.0;
 constexpr double kEndAfterNext = 3.5;
+// A run that has not ended this long after its start is stuck, not slow: even a sanitizer build on
+// a loaded machine plays a level in well under this.
+constexpr double kStalledAfter = 90.0;
 
 // The stored winning input of `level` with a tap on continue once the level is won, written to `file`;
 // returns the game seconds the run needs.
@@ -47,7 +50,8 @@ double writeRoundInput(const Options& o, int level, const fs::path& file) {
 }
 
 struct Outcome {
-    bool killed = false;  // false: the game ended by itself first
+    bool killed = false;   // false: the game ended by itself first
+    bool stalled = false;  // killed because it never ended
     int exitStatus = 0;
     double wallSeconds = 0.0;
 };
@@ -79,8 +83,15 @@ Outcome play(const Options& o, const fs::path& dataDir, int level, const fs::pat
     Outcome result;
     int status = 0;
     const auto deadline = start + std::chrono::duration<double>(killAfter);
+    const auto stallLimit = start + std::chrono::duration<double>(kStalledAfter);
     while (true) {
         if (waitpid(pid, &status, WNOHANG) == pid) break;
+        if (Clock::now() >= stallLimit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            result.stalled = true;
+            break;
+        }
         if (killAfter >= 0 && Clock::now() >= deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
@@ -120,7 +131,11 @@ int run(const Options& o, const fs::path& dataDir, std::uint64_t seed) {
         if (!out.killed) fullRun = std::max(fullRun, out.wallSeconds * 1.05);
 
         std::vector<std::string> problems;
-        if (!out.killed && out.exitStatus != 0)
+        if (out.stalled)
+            problems.push_back(
+                "the game had not ended after " + std::to_string(static_cast<int>(kStalledAfter)) +
+                " s; its log: " + (dataDir.parent_path() / (dataDir.filename().string() + "-game.log")).string());
+        else if (!out.killed && out.exitStatus != 0)
             problems.push_back("the game exited with status " + std::to_string(out.exitStatus));
         ledger.readTrace(trace, problems);
         if (storeMovedAside(dataDir)) problems.push_back("the store was found damaged and moved aside");
