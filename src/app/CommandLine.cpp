@@ -122,6 +122,9 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingFile.description(""));
     cli.add_flag("--ad-test-panel", o.adTestPanel,
                  std::string("Developer aid: the ad test panel over the game (also ") + kAdTestPanelVariable + "=1)");
+    cli.add_flag("--frame-report", o.frameReport,
+                 "At exit, print to stderr the frame count, mean, p99 and worst frame time (in all and split into "
+                 "logic, physics, navigation, animation, other modules and render) and the start-up times");
     shotOpt->needs(atOpt);
     atOpt->needs(shotOpt);
     shotOpt->excludes(secondsOpt);

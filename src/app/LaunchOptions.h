@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string now;                   // wall-clock start (ISO-8601); empty: fixed headless, system otherwise
     std::filesystem::path sdkProfile;  // empty: the shipped default profile
     bool adTestPanel = false;          // the developer's ad test panel over the game
+    bool frameReport = false;          // frame times and start-up marks to stderr at exit
 
     bool screenshot() const { return !screenshotFile.empty(); }
 };

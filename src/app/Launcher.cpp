@@ -1,12 +1,14 @@
 #include "app/Launcher.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <system_error>
 
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "app/ExitStatus.h"
+#include "app/FrameReport.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
 #include "app/ServiceStartup.h"
@@ -106,6 +108,7 @@ int launch(const LaunchOptions& options) {
     installStopSignalHandlers();
     GameData::get();  // a bad data file stops the game here, naming the file, field and reason
     setUpServices(runtime, options);
+    if (options.frameReport) startFrameReport(runtime);
     runtime.loadScene(firstScene);
 
     int status = kExitOk;
@@ -115,6 +118,8 @@ int launch(const LaunchOptions& options) {
         status = runHeadless(runtime, options);
     else
         status = runWindowed(runtime, options);
+    // stderr, so "--trace -" keeps stdout pure JSON lines.
+    if (options.frameReport) writeFrameReport(runtime, options, std::cerr);
     runtime.trace().flush();
     if (runtime.trace().writeFailed() && status == kExitOk) {
         const std::string where = options.traceFile == "-" ? "standard output" : options.traceFile;

@@ -26,6 +26,7 @@ int runScreenshot(engine::Runtime& runtime, const LaunchOptions& options) {
     } while (runtime.time().realTime < end && !runtime.app().quitRequested() && !stopRequested());
 
     display->present(runtime);
+    runtime.frameProfile().lap(engine::FramePhase::Render);
     if (!display->writePng(options.screenshotFile.string())) {
         printError("could not write the screenshot to " + options.screenshotFile.string());
         return kExitFailure;

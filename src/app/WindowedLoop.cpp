@@ -36,6 +36,7 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
         runtime.frame(static_cast<double>(frameStart - last) / frequency);
         last = frameStart;
         display->present(runtime);
+        runtime.frameProfile().lap(engine::FramePhase::Render);
         if (options.seconds && runtime.time().realTime >= *options.seconds) break;
 
         const int fps = runtime.app().targetFrameRate();

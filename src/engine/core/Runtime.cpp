@@ -285,6 +285,7 @@ std::shared_ptr<SceneLoad> Runtime::loadSceneAsync(const std::string& name) {
 
 void Runtime::processSceneLoad() {
     const int index = pendingLoad_;
+    profile_.sceneLoadStarted(index, time_.realTime);
     std::shared_ptr<SceneLoad> op = std::move(pendingOp_);
     pendingLoad_ = -1;
     pendingOp_.reset();
@@ -342,6 +343,20 @@ void Runtime::forEachActive(Fn fn) {
     active_.resize(out);
 }
 
+template <class Hook>
+void Runtime::forEachModule(Hook hook) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) {
+        hook(*modules_[i]);
+        profile_.lapModule(i);
+    }
+}
+
+void Runtime::profileFrames(const std::function<FramePhase(const Module&)>& phaseOf) {
+    std::vector<FramePhase> phases;
+    for (auto& m : modules_) phases.push_back(phaseOf(*m));
+    profile_.start(std::move(phases));
+}
+
 void Runtime::runStarts() {
     while (!startPending_.empty()) {
         auto batch = std::move(startPending_);
@@ -370,9 +385,11 @@ void Runtime::frame(double realDelta) {
     app_.clock().advance(realDelta);
     const double scaled = std::min(realDelta, time_.maxFrameDelta) * time_.timeScale;
 
+    profile_.beginFrame();
     input_.beginFrame(time_.realTime);
     dispatcher_.drain();
     runStarts();
+    profile_.lap(FramePhase::Logic);
 
     // Fixed steps from an accumulator of scaled time.
     accumulator_ += nanoseconds(scaled);
@@ -383,7 +400,8 @@ void Runtime::frame(double realDelta) {
         time_.inFixedStep = true;
         time_.delta = time_.fixedDelta;
         forEachActive([](Component& c) { c.onFixedStep(); });
-        for (auto& m : modules_) m->onFixedStep(*this, time_.fixedDelta);
+        profile_.lap(FramePhase::Logic);
+        forEachModule([this](Module& m) { m.onFixedStep(*this, time_.fixedDelta); });
         time_.inFixedStep = false;
     }
     time_.time = frameStart + scaled;
@@ -392,11 +410,15 @@ void Runtime::frame(double realDelta) {
     runStarts();
     forEachActive([](Component& c) { c.onFrame(); });
     scheduler_.step(time_);
-    for (auto& m : modules_) m->onFrame(*this, scaled);
+    profile_.lap(FramePhase::Logic);
+    forEachModule([this, scaled](Module& m) { m.onFrame(*this, scaled); });
     forEachActive([](Component& c) { c.onLateFrame(); });
-    for (auto& m : modules_) m->onLateFrame(*this, scaled);
+    profile_.lap(FramePhase::Logic);
+    forEachModule([this, scaled](Module& m) { m.onLateFrame(*this, scaled); });
     for (auto& m : modules_) m->onRender(*this);
+    profile_.lap(FramePhase::Render);
     endOfFrame();
+    profile_.lap(FramePhase::Logic);
 }
 
 void Runtime::endOfFrame() {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Module.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scheduler.h"
@@ -149,6 +150,10 @@ class Runtime {
     // Runs frames of frameDelta real seconds until `seconds` of real time have passed.
     void runFor(double seconds, double frameDelta = 1.0 / 60.0);
     std::size_t activeComponentCount() const;
+    // Off until profileFrames(): then every frame's time is split into phases, each module's
+    // hooks counted in the phase phaseOf gives it. The modules must all be added by then.
+    void profileFrames(const std::function<FramePhase(const Module&)>& phaseOf);
+    FrameProfile& frameProfile() { return profile_; }
 
   private:
     friend class Entity;
@@ -163,6 +168,8 @@ class Runtime {
     void runStarts();
     template <class Fn>
     void forEachActive(Fn fn);
+    template <class Hook>
+    void forEachModule(Hook hook);
     void endOfFrame();
     void teardown(Entity& e);
     void eraseEntity(Entity* e);
@@ -199,6 +206,7 @@ class Runtime {
     std::shared_ptr<SceneLoad> pendingOp_;
 
     std::vector<std::unique_ptr<Module>> modules_;
+    FrameProfile profile_;
     Runtime* previous_ = nullptr;
 };
 
