@@ -33,12 +33,14 @@ const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
 
 }  // namespace
 
-Renderer::Renderer(GlslDialect dialect)
+Renderer::Renderer(GlslDialect dialect, const ViewQuality& quality)
     : dialect_(dialect),
+      shadowTaps_(quality.shadowTaps),
       depth_(
           std::make_unique<ShaderProgram>(dialect, ShaderSources::depthVertex, ShaderSources::depthFragment, "depth")),
       sprite_(std::make_unique<ShaderProgram>(dialect, ShaderSources::spriteVertex, ShaderSources::spriteFragment,
-                                              "sprite")) {
+                                              "sprite")),
+      shadow_(quality.shadowMapSize) {
     buildLit();
 }
 
@@ -48,8 +50,8 @@ bool Renderer::ready() const { return lit_->valid() && depth_->valid() && sprite
 
 void Renderer::buildLit() {
     litPatterns_ = SurfacePatterns::revision();
-    lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex, ShaderSources::litFragment().c_str(),
-                                           "lit");
+    lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex,
+                                           ShaderSources::litFragment(shadowTaps_).c_str(), "lit");
 }
 
 void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
@@ -101,7 +103,7 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     const bool shadows = light && light->shadows && light->shadowStrength > 0.0f && shadow_.ensure();
     glm::mat4 lightViewProjection(1.0f);
     if (shadows) {
-        lightViewProjection = ShadowMap::fit(*camera, size, sun, light->shadowDistance);
+        lightViewProjection = ShadowMap::fit(*camera, size, sun, light->shadowDistance, shadow_.size());
         drawShadows(lightViewProjection);
     }
 
@@ -164,8 +166,9 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
     setVec3(p, "uSkyAmbient", light ? light->skyAmbient : glm::vec3(0.45f));
     setVec3(p, "uGroundAmbient", light ? light->groundAmbient : glm::vec3(0.3f));
     glUniform1f(p.uniform("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
-    glUniform1f(p.uniform("uShadowTexel"), 1.0f / static_cast<float>(ShadowMap::kSize));
-    const float texelWorld = shadows ? 2.0f * light->shadowDistance / static_cast<float>(ShadowMap::kSize) : 0.0f;
+    const auto mapSize = static_cast<float>(shadow_.size());
+    glUniform1f(p.uniform("uShadowTexel"), 1.0f / mapSize);
+    const float texelWorld = shadows ? 2.0f * light->shadowDistance / mapSize : 0.0f;
     glUniform1f(p.uniform("uShadowNormalOffset"), texelWorld * 1.5f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());

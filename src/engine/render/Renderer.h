@@ -9,6 +9,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/ViewQuality.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ class Renderer {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
     };
 
-    explicit Renderer(GlslDialect dialect);
+    explicit Renderer(GlslDialect dialect, const ViewQuality& quality = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -52,6 +53,7 @@ class Renderer {
     void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
 
     GlslDialect dialect_;
+    int shadowTaps_;
     std::unique_ptr<ShaderProgram> lit_, depth_, sprite_;
     std::uint64_t litPatterns_ = 0;  // the surface patterns' revision lit_ was built with
     MeshCache meshes_;
