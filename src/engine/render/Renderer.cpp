@@ -8,6 +8,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,7 +70,9 @@ void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
         if (gpu.indexCount == 0) continue;
         const glm::mat4 model = r->transform().localToWorld();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu.centre, 1.0f));
-        Draw d{r, &gpu, model, glm::length(centre - eye)};
+        const float scale = std::max(
+            {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        Draw d{r, &gpu, model, glm::length(centre - eye), centre, gpu.radius * scale};
         (m.transparent ? transparent_ : opaque_).push_back(d);
     }
     std::sort(transparent_.begin(), transparent_.end(),
@@ -122,12 +125,13 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
 
     lit_->use();
     setSceneUniforms(*camera, size, light, ShadowMap::toTexture(lightViewProjection), shadows);
+    const Frustum view(camera->viewProjection(size));
     glDisable(GL_BLEND);
-    drawSurfaces(opaque_, false);
+    drawSurfaces(opaque_, false, view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawSurfaces(transparent_, true);
+    drawSurfaces(transparent_, true, view);
     drawSprites(runtime, *camera, camera->viewProjection(size));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -145,8 +149,13 @@ void Renderer::drawShadows(const glm::mat4& lightViewProjection) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
+    const Frustum sunView(lightViewProjection);
     for (const Draw& d : opaque_) {
         if (!d.renderer->castShadows) continue;
+        if (!sunView.mayContain(d.centre, d.radius)) {
+            ++stats_.culled;
+            continue;
+        }
         setMat4(*depth_, "uMatrix", lightViewProjection * d.model);
         glBindVertexArray(d.gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -179,9 +188,13 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
     shadowsOn_ = shadows;
 }
 
-void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent) {
+void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent, const Frustum& view) {
     ShaderProgram& p = *lit_;
     for (const Draw& d : draws) {
+        if (!view.mayContain(d.centre, d.radius)) {
+            ++stats_.culled;
+            continue;
+        }
         const Material& m = d.renderer->drawnMaterial();
         if (m.doubleSided)
             glDisable(GL_CULL_FACE);

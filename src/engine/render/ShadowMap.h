@@ -10,7 +10,7 @@ class Camera;
 // lies within the shadow distance, so shadows stay sharp near the camera wherever it goes.
 class ShadowMap {
   public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 2048;
 
     explicit ShadowMap(int size = kSize) : size_(size) {}
     ~ShadowMap();

@@ -13,12 +13,14 @@ struct ViewQuality {
     int samples = 0;            // multisampling of the 3D scene; 0 draws it once per pixel
     int maxSceneHeight = 1280;  // the scene is drawn at most this many pixels high; 0: at the full size
     int shadowTaps = 1;         // filtered taps per shadowed fragment: 1 or 4
-    int shadowMapSize = 1024;   // texels along each side of the sun's depth map
+    // Texels along each side of the sun's depth map. At 1024 a coin seen edge-on by the sun casts
+    // a shadow in pieces; 2048 at 16 bits a texel takes what 1024 took at 32.
+    int shadowMapSize = 2048;
     // An edge-smoothing pass where the scene is drawn at the frame's own size. A scene scaled up
     // is softened by the scaling, and the pass would cost two to four times as many pixels there.
     bool smoothEdges = true;
 
-    // What the old view drew: four samples, four shadow taps, a 2048 map, no cap.
+    // The most the view draws: four samples, four shadow taps, no cap.
     static ViewQuality full();
     // The default, or full() when VELMORA_VIEW_QUALITY=full.
     static ViewQuality fromEnvironment();
