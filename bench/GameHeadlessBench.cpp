@@ -81,32 +81,17 @@ BENCHMARK(BM_GameHeadlessFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime
 
 }  // namespace
 
-#include "game/data/GameAssets.h"
+#include "BusiestLevel.h"
 #include "levelrun/LevelRun.h"
 #include "levelrun/StoredSolutions.h"
 
 namespace {
 
-// The level with the most players on the pitch, played through its stored winning input:
-// every mate, defender and the keeper run, react and animate all the way to the goal.
-int busiestLevel() {
-    const auto levels =
-        velmora::GameAssets::loadLevelList(velmora::GameAssets::defaultFolder() / "levels" / "levels.json");
-    int best = 0;
-    std::size_t most = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::size_t players = levels[i].mates.size() + levels[i].defenders.size() + (levels[i].keeper ? 1 : 0);
-        if (players > most && std::filesystem::exists(velmora::StoredSolutions::fileFor(static_cast<int>(i)))) {
-            most = players;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
+// The busiest level played through its stored winning input: every mate, defender and the keeper
+// run, react and animate all the way to the goal.
 void BM_GameHeadlessBusiestLevel(benchmark::State& state) {
     engine::LogCapture quiet;
-    const int level = busiestLevel();
+    const int level = bench::busiestLevel();
     const auto swipes = velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string());
     const double seconds = swipes.back().t + 10.0;
     double simulated = 0.0;

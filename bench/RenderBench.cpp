@@ -1,14 +1,21 @@
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "BusiestLevel.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/particle/ParticleModule.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiOverlay.h"
+#include "levelrun/LevelRun.h"
 #include "scenes/level/MatchPatterns.h"
 #include "scenes/level/SportMeshes.h"
 
@@ -99,6 +106,32 @@ void BM_PresentMatchOffscreen(benchmark::State& state) {
     state.SetLabel("frame + readback");
 }
 BENCHMARK(BM_PresentMatchOffscreen)->Unit(benchmark::kMillisecond);
+
+// The game's own frame: the busiest level's aim view with its HUD drawn over it, presented
+// offscreen at a size and finished (no readback: a window shows the frame without one).
+void BM_PresentBusyLevel(benchmark::State& state) {
+    engine::LogCapture quiet;
+    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    auto display = engine::Display::openOffscreen(size);
+    if (!display) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
+    display->addOverlay(&ui);
+    const int level = bench::busiestLevel();
+    velmora::LevelRun run(level);
+    run.runUntil(2.2);                // faded in, the first kicker waiting for a swipe
+    display->present(run.runtime());  // shaders and buffers made outside the timing
+    glFinish();
+    for (auto _ : state) {
+        display->present(run.runtime());
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel("level " + std::to_string(level + 1) + " aim view with its HUD");
+}
+BENCHMARK(BM_PresentBusyLevel)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BuildPlayerAndBallMeshes(benchmark::State& state) {
     for (auto _ : state) {

@@ -58,6 +58,25 @@ const CLI::Validator kSeed(
     },
     "");
 
+// WIDTHxHEIGHT in whole pixels, each side within what a GL framebuffer is sure to take.
+constexpr int kMaxWindowSide = 8192;
+bool readWindowSize(const std::string& value, int& width, int& height) {
+    const char* end = value.data() + value.size();
+    const auto [x, ec] = std::from_chars(value.data(), end, width);
+    if (ec != std::errc() || x == end || *x != 'x') return false;
+    const auto [stop, ec2] = std::from_chars(x + 1, end, height);
+    return ec2 == std::errc() && stop == end && width > 0 && height > 0 && width <= kMaxWindowSide &&
+           height <= kMaxWindowSide;
+}
+const CLI::Validator kWindowSize(
+    [](std::string& value) -> std::string {
+        int w = 0, h = 0;
+        if (readWindowSize(value, w, h)) return {};
+        return "expected WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxWindowSide) + ", got '" + value +
+               "'";
+    },
+    "");
+
 // An empty value would otherwise read as "not given": an empty data folder would mean the real one.
 const CLI::Validator kNotEmpty(
     [](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; }, "");
@@ -125,6 +144,10 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     cli.add_flag("--frame-report", o.frameReport,
                  "At exit, print to stderr the frame count, mean, p99 and worst frame time (in all and split into "
                  "logic, physics, navigation, animation, other modules and render) and the start-up times");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window (or screenshot) size in pixels (default 540x960)")
+        ->type_name("WxH")
+        ->check(kWindowSize);
     shotOpt->needs(atOpt);
     atOpt->needs(shotOpt);
     shotOpt->excludes(secondsOpt);
@@ -159,6 +182,7 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
     o.sdkProfile = sdkProfile;
     if (const char* env = std::getenv(kAdTestPanelVariable); env && std::string(env) == "1") o.adTestPanel = true;
     o.screenshotFile = screenshotFile;
+    if (!windowSize.empty()) readWindowSize(windowSize, o.windowWidth, o.windowHeight);
     if (const std::string clash = outputClash(o); !clash.empty()) {
         printError(clash);
         return {std::nullopt, kExitUsage};

@@ -19,10 +19,11 @@ struct LaunchOptions {
     std::filesystem::path screenshotFile;
     double screenshotAt = 0.0;
     std::optional<int> memoryMB;
-    std::string now;                   // wall-clock start (ISO-8601); empty: fixed headless, system otherwise
-    std::filesystem::path sdkProfile;  // empty: the shipped default profile
-    bool adTestPanel = false;          // the developer's ad test panel over the game
-    bool frameReport = false;          // frame times and start-up marks to stderr at exit
+    std::string now;                        // wall-clock start (ISO-8601); empty: fixed headless, system otherwise
+    std::filesystem::path sdkProfile;       // empty: the shipped default profile
+    bool adTestPanel = false;               // the developer's ad test panel over the game
+    bool frameReport = false;               // frame times and start-up marks to stderr at exit
+    int windowWidth = 0, windowHeight = 0;  // pixels of the window or screenshot; 0: the default
 
     bool screenshot() const { return !screenshotFile.empty(); }
 };

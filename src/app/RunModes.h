@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "app/LaunchOptions.h"
 
 namespace engine {
@@ -17,5 +19,11 @@ int runScreenshot(engine::Runtime& runtime, const LaunchOptions& options);
 inline constexpr int kViewWidth = 540;
 inline constexpr int kViewHeight = 960;
 inline constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
+// The size asked for with --window-size, else the default view.
+inline glm::ivec2 viewSize(const LaunchOptions& options) {
+    return options.windowWidth > 0 ? glm::ivec2(options.windowWidth, options.windowHeight)
+                                   : glm::ivec2(kViewWidth, kViewHeight);
+}
 
 }  // namespace velmora::app

@@ -10,7 +10,7 @@
 namespace velmora::app {
 
 int runScreenshot(engine::Runtime& runtime, const LaunchOptions& options) {
-    auto display = engine::Display::openOffscreen({kViewWidth, kViewHeight});
+    auto display = engine::Display::openOffscreen(viewSize(options));
     if (!display) {
         printError("no rendering support: no offscreen surface could be opened");
         return kExitNoDisplay;

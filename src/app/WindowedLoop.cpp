@@ -15,7 +15,7 @@
 namespace velmora::app {
 
 int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
-    auto display = engine::Display::openWindow(runtime.app().productName(), {kViewWidth, kViewHeight});
+    auto display = engine::Display::openWindow(runtime.app().productName(), viewSize(options));
     if (!display) {
         printError("no window could be opened (try --headless, or --screenshot for an offscreen image)");
         return kExitNoDisplay;

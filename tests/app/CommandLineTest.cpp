@@ -41,6 +41,16 @@ TEST(CommandLine, BadOptionsExitTwoWithOneErrorLine) {
         {"--trace", ""},
         {"--trace=", "--headless"},
         {"--screenshot", "", "--at", "1"},
+        {"--window-size", "1080"},
+        {"--window-size", "1080x"},
+        {"--window-size", "x1920"},
+        {"--window-size", "0x1920"},
+        {"--window-size", "1080x-1"},
+        {"--window-size", "1080X1920"},
+        {"--window-size", "1080x1920x1"},
+        {"--window-size", "8193x100"},
+        {"--window-size", "99999999999x100"},
+        {"--window-size", ""},
     };
     for (auto args : cases) {
         args.insert(args.end(), {"--data-dir", data.path().string()});
@@ -69,7 +79,7 @@ TEST(CommandLine, VersionAndHelp) {
     const auto help = runVelmora({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--seed", "--level", "--scene", "--seconds", "--input",
-                               "--trace", "--screenshot", "--at", "--memory-mb", "--version"})
+                               "--trace", "--screenshot", "--at", "--memory-mb", "--window-size", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/OffscreenDisplay.h"
 #include "engine/render/SurfacePatterns.h"
 #include "render/RenderTestScene.h"
 #include "support/TestWorld.h"
@@ -90,6 +91,20 @@ TEST_F(OffscreenRenderTest, TheSunCastsShadowsOnTheField) {
     present();
     const Rgb unshaded = atWorld(scene, shade);
     EXPECT_GT(unshaded.g, lit.g * 0.9);
+}
+
+TEST_F(OffscreenRenderTest, SurfacesOutOfTheCamerasAndTheSunsViewAreSkipped) {
+    render_test::Scene scene(world.runtime);
+    world.frame();
+    present();
+    const auto& view = static_cast<engine::OffscreenDisplay&>(*display).view();
+    EXPECT_EQ(view.renderer().stats().culled, 0);
+    const std::vector<std::uint8_t> before = pixels;
+    // Far behind the camera, well out of the shadow's reach.
+    render_test::Scene::capsule(world.runtime, "Behind", {0.0f, 0.9f, -200.0f}, render_test::Scene::kRedKit);
+    present();
+    EXPECT_EQ(view.renderer().stats().culled, 2);  // its surface and its shadow
+    EXPECT_EQ(pixels, before);
 }
 
 TEST_F(OffscreenRenderTest, APatternAddedAfterTheViewIsMadeShowsFromTheNextFrame) {

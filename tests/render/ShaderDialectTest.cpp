@@ -29,10 +29,12 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     // The lit program is built with every surface pattern, the game's own included.
     velmora::registerMatchPatterns();
     using S = engine::ShaderSources;
-    const std::string lit = S::litFragment();
+    const std::string lit = S::litFragment(1), litFourTaps = S::litFragment(4);
     const struct {
         const char *name, *vertex, *fragment;
     } programs[] = {{"lit", S::litVertex, lit.c_str()},
+                    {"lit with four shadow taps", S::litVertex, litFourTaps.c_str()},
+                    {"smooth edges", S::screenVertex, S::smoothEdgesFragment},
                     {"depth", S::depthVertex, S::depthFragment},
                     {"sprite", S::spriteVertex, S::spriteFragment}};
     for (const auto& p : programs) {

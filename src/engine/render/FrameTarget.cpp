@@ -7,80 +7,115 @@
 
 namespace engine {
 
+namespace {
+
+GLuint renderbuffer(GLenum format, glm::ivec2 size, int samples) {
+    GLuint id = 0;
+    glGenRenderbuffers(1, &id);
+    glBindRenderbuffer(GL_RENDERBUFFER, id);
+    if (samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    return id;
+}
+
+bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+}  // namespace
+
 FrameTarget::~FrameTarget() { release(); }
 
 void FrameTarget::release() {
     if (multisampled_) glDeleteFramebuffers(1, &multisampled_);
-    if (resolved_) glDeleteFramebuffers(1, &resolved_);
-    const GLuint buffers[] = {colorMs_, depthMs_, colorResolved_};
+    if (plain_) glDeleteFramebuffers(1, &plain_);
+    if (color_) glDeleteTextures(1, &color_);
+    const GLuint buffers[] = {colorMs_, depthMs_, depthPlain_};
     for (GLuint b : buffers)
         if (b) glDeleteRenderbuffers(1, &b);
-    multisampled_ = resolved_ = colorMs_ = depthMs_ = colorResolved_ = 0;
+    multisampled_ = plain_ = color_ = colorMs_ = depthMs_ = depthPlain_ = 0;
     size_ = {0, 0};
+    samples_ = 0;
+    hasFrame_ = false;
 }
 
-bool FrameTarget::ensure(glm::ivec2 size, int samples) {
+bool FrameTarget::ensure(glm::ivec2 size, int samples, bool depth) {
     size = glm::max(size, glm::ivec2(1));
     GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    if (samples > 0) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(samples, 0, std::max(0, static_cast<int>(maxSamples)));
-    if (size == size_ && samples == samples_ && multisampled_) return true;
+    if (plain_ && size == size_ && samples == samples_ && depth == depth_) return true;
     release();
     size_ = size;
     samples_ = samples;
-    hasFrame_ = false;
-
-    glGenRenderbuffers(1, &colorMs_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorMs_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &depthMs_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthMs_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glGenFramebuffers(1, &multisampled_);
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorMs_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthMs_);
-    const bool msOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-
-    glGenRenderbuffers(1, &colorResolved_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorResolved_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glGenFramebuffers(1, &resolved_);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorResolved_);
-    const bool resolvedOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    depth_ = depth;
+    // A multisampled target resolves into a plain one that needs no depth of its own.
+    const bool ok = (samples == 0 || createMultisampled(depth)) && createPlain(depth && samples == 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (msOk && resolvedOk) return true;
+    if (ok) return true;
     Log::error("The view's framebuffer is incomplete at " + std::to_string(size.x) + "x" + std::to_string(size.y));
     release();
     return false;
 }
 
-void FrameTarget::bindForDrawing() const {
+bool FrameTarget::createMultisampled(bool depth) {
+    colorMs_ = renderbuffer(GL_RGBA8, size_, samples_);
+    glGenFramebuffers(1, &multisampled_);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorMs_);
+    if (depth) {
+        depthMs_ = renderbuffer(GL_DEPTH24_STENCIL8, size_, samples_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthMs_);
+    }
+    return complete();
+}
+
+bool FrameTarget::createPlain(bool depth) {
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &plain_);
+    glBindFramebuffer(GL_FRAMEBUFFER, plain_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    if (depth) {
+        depthPlain_ = renderbuffer(GL_DEPTH24_STENCIL8, size_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthPlain_);
+    }
+    return complete();
+}
+
+void FrameTarget::bindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer());
     glViewport(0, 0, size_.x, size_.y);
 }
 
 void FrameTarget::resolve() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     hasFrame_ = true;
 }
 
 void FrameTarget::blitTo(std::uint32_t framebuffer, glm::ivec2 size) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 std::vector<std::uint8_t> FrameTarget::readPixels() const {
-    if (!hasFrame_ || !resolved_) return {};
+    if (!hasFrame_ || !plain_) return {};
     const auto w = static_cast<std::size_t>(size_.x), h = static_cast<std::size_t>(size_.y);
     std::vector<std::uint8_t> bottomUp(w * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The view draws into a multisampled framebuffer and resolves it into a plain one, which is
-// both what a window shows and what screenshots read. Needs a current GL context.
+// A framebuffer the view draws into, which is both what a window shows and what screenshots
+// read. Multisampled, it draws into a second framebuffer and resolves into the plain one. Its
+// colour is a texture, so a later pass can read it. Needs a current GL context.
 class FrameTarget {
   public:
     FrameTarget() = default;
@@ -14,12 +15,16 @@ class FrameTarget {
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // (Re)creates the buffers when the size changes; false when the driver refuses them.
-    bool ensure(glm::ivec2 size, int samples = 4);
+    // (Re)creates the buffers when the size or kind changes; false when the driver refuses them.
+    // Without `depth` the target only takes flat passes (a copy, the overlay).
+    bool ensure(glm::ivec2 size, int samples, bool depth = true);
+    void release();
     void bindForDrawing() const;
-    std::uint32_t drawFramebuffer() const { return multisampled_; }
+    std::uint32_t drawFramebuffer() const { return samples_ > 0 ? multisampled_ : plain_; }
+    std::uint32_t texture() const { return color_; }
+    // Marks the frame drawn, resolving the samples first when there are any.
     void resolve();
-    // Copies the resolved frame onto another framebuffer (0 = the window), scaled to its size.
+    // Copies the frame onto another framebuffer (0 = the window), scaled to its size.
     void blitTo(std::uint32_t framebuffer, glm::ivec2 size) const;
     // RGBA, top row first, alpha forced opaque; empty before the first resolve.
     std::vector<std::uint8_t> readPixels() const;
@@ -27,12 +32,14 @@ class FrameTarget {
     int samples() const { return samples_; }
 
   private:
-    void release();
+    bool createMultisampled(bool depth);
+    bool createPlain(bool depth);
 
     glm::ivec2 size_{0};
     int samples_ = 0;
+    bool depth_ = false;
     std::uint32_t multisampled_ = 0, colorMs_ = 0, depthMs_ = 0;
-    std::uint32_t resolved_ = 0, colorResolved_ = 0;
+    std::uint32_t plain_ = 0, color_ = 0, depthPlain_ = 0;
     bool hasFrame_ = false;
 };
 

@@ -51,6 +51,7 @@ void MeshCache::upload(Gpu& gpu, const Mesh& mesh) {
         hi = i ? glm::max(hi, p) : p;
     }
     gpu.centre = (lo + hi) * 0.5f;
+    gpu.radius = glm::length(hi - lo) * 0.5f;
     // Indices past the vertex array would read outside the buffer: such a mesh draws nothing.
     bool indicesValid = true;
     for (std::uint32_t index : mesh.indices) indicesValid = indicesValid && index < mesh.positions.size();

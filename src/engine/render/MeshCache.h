@@ -17,6 +17,7 @@ class MeshCache {
         int indexCount = 0;
         std::uint64_t version = 0;
         glm::vec3 centre{0.0f};  // of the local bounds, for sorting see-through meshes
+        float radius = 0.0f;     // of a sphere about the centre holding every vertex, for culling
         std::weak_ptr<Mesh> source;
     };
 

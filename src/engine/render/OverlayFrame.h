@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/OverlayContext.h"
+#include "engine/render/OverlayFontTexture.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class OverlayFrame {
 
   private:
     OverlayContext context_;
+    OverlayFontTexture fontTexture_;
     bool ready_ = false;
 };
 

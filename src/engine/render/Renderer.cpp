@@ -8,6 +8,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,12 +34,14 @@ const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
 
 }  // namespace
 
-Renderer::Renderer(GlslDialect dialect)
+Renderer::Renderer(GlslDialect dialect, const ViewQuality& quality)
     : dialect_(dialect),
+      shadowTaps_(quality.shadowTaps),
       depth_(
           std::make_unique<ShaderProgram>(dialect, ShaderSources::depthVertex, ShaderSources::depthFragment, "depth")),
       sprite_(std::make_unique<ShaderProgram>(dialect, ShaderSources::spriteVertex, ShaderSources::spriteFragment,
-                                              "sprite")) {
+                                              "sprite")),
+      shadow_(quality.shadowMapSize) {
     buildLit();
 }
 
@@ -48,8 +51,8 @@ bool Renderer::ready() const { return lit_->valid() && depth_->valid() && sprite
 
 void Renderer::buildLit() {
     litPatterns_ = SurfacePatterns::revision();
-    lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex, ShaderSources::litFragment().c_str(),
-                                           "lit");
+    lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex,
+                                           ShaderSources::litFragment(shadowTaps_).c_str(), "lit");
 }
 
 void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
@@ -67,7 +70,9 @@ void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
         if (gpu.indexCount == 0) continue;
         const glm::mat4 model = r->transform().localToWorld();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu.centre, 1.0f));
-        Draw d{r, &gpu, model, glm::length(centre - eye)};
+        const float scale = std::max(
+            {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        Draw d{r, &gpu, model, glm::length(centre - eye), centre, gpu.radius * scale};
         (m.transparent ? transparent_ : opaque_).push_back(d);
     }
     std::sort(transparent_.begin(), transparent_.end(),
@@ -101,7 +106,7 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     const bool shadows = light && light->shadows && light->shadowStrength > 0.0f && shadow_.ensure();
     glm::mat4 lightViewProjection(1.0f);
     if (shadows) {
-        lightViewProjection = ShadowMap::fit(*camera, size, sun, light->shadowDistance);
+        lightViewProjection = ShadowMap::fit(*camera, size, sun, light->shadowDistance, shadow_.size());
         drawShadows(lightViewProjection);
     }
 
@@ -120,12 +125,13 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
 
     lit_->use();
     setSceneUniforms(*camera, size, light, ShadowMap::toTexture(lightViewProjection), shadows);
+    const Frustum view(camera->viewProjection(size));
     glDisable(GL_BLEND);
-    drawSurfaces(opaque_, false);
+    drawSurfaces(opaque_, false, view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawSurfaces(transparent_, true);
+    drawSurfaces(transparent_, true, view);
     drawSprites(runtime, *camera, camera->viewProjection(size));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -143,8 +149,13 @@ void Renderer::drawShadows(const glm::mat4& lightViewProjection) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
+    const Frustum sunView(lightViewProjection);
     for (const Draw& d : opaque_) {
         if (!d.renderer->castShadows) continue;
+        if (!sunView.mayContain(d.centre, d.radius)) {
+            ++stats_.culled;
+            continue;
+        }
         setMat4(*depth_, "uMatrix", lightViewProjection * d.model);
         glBindVertexArray(d.gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -164,8 +175,9 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
     setVec3(p, "uSkyAmbient", light ? light->skyAmbient : glm::vec3(0.45f));
     setVec3(p, "uGroundAmbient", light ? light->groundAmbient : glm::vec3(0.3f));
     glUniform1f(p.uniform("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
-    glUniform1f(p.uniform("uShadowTexel"), 1.0f / static_cast<float>(ShadowMap::kSize));
-    const float texelWorld = shadows ? 2.0f * light->shadowDistance / static_cast<float>(ShadowMap::kSize) : 0.0f;
+    const auto mapSize = static_cast<float>(shadow_.size());
+    glUniform1f(p.uniform("uShadowTexel"), 1.0f / mapSize);
+    const float texelWorld = shadows ? 2.0f * light->shadowDistance / mapSize : 0.0f;
     glUniform1f(p.uniform("uShadowNormalOffset"), texelWorld * 1.5f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
@@ -176,9 +188,13 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
     shadowsOn_ = shadows;
 }
 
-void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent) {
+void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent, const Frustum& view) {
     ShaderProgram& p = *lit_;
     for (const Draw& d : draws) {
+        if (!view.mayContain(d.centre, d.radius)) {
+            ++stats_.culled;
+            continue;
+        }
         const Material& m = d.renderer->drawnMaterial();
         if (m.doubleSided)
             glDisable(GL_CULL_FACE);

@@ -9,6 +9,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/ViewQuality.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class Runtime;
 class Camera;
 class Light;
 class MeshRenderer;
+class Frustum;
 
 // Draws the runtime's scene through the main camera: the sun's shadow map, opaque meshes,
 // see-through meshes from far to near, then line strips and particles. Needs a current GL context.
@@ -23,9 +25,10 @@ class Renderer {
   public:
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
+        int culled = 0;  // surfaces and casters skipped as out of the camera's or the sun's view
     };
 
-    explicit Renderer(GlslDialect dialect);
+    explicit Renderer(GlslDialect dialect, const ViewQuality& quality = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -41,17 +44,20 @@ class Renderer {
         const MeshCache::Gpu* gpu;
         glm::mat4 model;
         float distance;
+        glm::vec3 centre;  // of its bounding sphere, in world space
+        float radius;
     };
 
     void buildLit();  // with the surface patterns registered now
     void collect(Runtime& runtime, glm::vec3 eye);
     void drawShadows(const glm::mat4& lightViewProjection);
-    void drawSurfaces(const std::vector<Draw>& draws, bool transparent);
+    void drawSurfaces(const std::vector<Draw>& draws, bool transparent, const Frustum& view);
     void setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
                           bool shadows);
     void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
 
     GlslDialect dialect_;
+    int shadowTaps_;
     std::unique_ptr<ShaderProgram> lit_, depth_, sprite_;
     std::uint64_t litPatterns_ = 0;  // the surface patterns' revision lit_ was built with
     MeshCache meshes_;

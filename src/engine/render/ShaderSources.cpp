@@ -68,11 +68,13 @@ float sunVisibility() {
     if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadowCoord.xyz / vShadowCoord.w;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    // Four filtered taps in a square, each a hardware 2×2 blend: soft edges without a blur pass.
+    float depth = p.z - 0.0015;
+    // One filtered tap is a hardware 2×2 blend already; four in a square soften the edge further.
+    if (kShadowTaps == 1) return mix(1.0, texture(uShadowMap, vec3(p.xy, depth)), uShadowStrength);
     float sum = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = (vec2(float(i & 1), float(i >> 1)) - 0.5) * uShadowTexel * 1.6;
-        sum += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0015));
+        sum += texture(uShadowMap, vec3(p.xy + offset, depth));
     }
     return mix(1.0, sum * 0.25, uShadowStrength);
 }
@@ -96,8 +98,10 @@ void main() {
 }
 )";
 
-std::string ShaderSources::litFragment() {
-    return std::string(litFragmentInputs) + SurfacePatterns::shaderFunctions() + litFragmentLighting;
+std::string ShaderSources::litFragment(int shadowTaps) {
+    // A constant, so the compiler drops the taps not taken.
+    const std::string taps = "const int kShadowTaps = " + std::to_string(shadowTaps == 1 ? 1 : 4) + ";\n";
+    return taps + litFragmentInputs + SurfacePatterns::shaderFunctions() + litFragmentLighting;
 }
 
 const char* const ShaderSources::depthVertex = R"(
@@ -134,6 +138,50 @@ void main() {
     if (uRound == 1) alpha *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
     if (alpha < 0.003) discard;
     fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+const char* const ShaderSources::screenVertex = R"(
+out vec2 vUv;
+void main() {
+    // One triangle that covers the screen, from the vertex number alone: no buffers to bind.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::smoothEdgesFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 fragColor;
+
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec3 centre = texture(uScene, vUv).rgb;
+    // Taps on the pixel's corners: each is a free 2×2 average of its neighbours.
+    float nw = luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float m = luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.06, hi * 0.15)) {
+        fragColor = vec4(centre, 1.0);
+        return;
+    }
+    // Across the brightness gradient is along the edge: blend a few taps on that line.
+    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), vec2(-4.0), vec2(4.0)) * uTexel;
+    vec3 inner = 0.5 * (texture(uScene, vUv - along / 6.0).rgb + texture(uScene, vUv + along / 6.0).rgb);
+    vec3 outer = 0.5 * inner + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
+    // The wide blend overshoots where the line runs off the edge: keep the narrow one there.
+    float l = luma(outer);
+    fragColor = vec4(l < lo || l > hi ? inner : outer, 1.0);
 }
 )";
 

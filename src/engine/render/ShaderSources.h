@@ -9,8 +9,8 @@ struct ShaderSources {
     // Lit and unlit surfaces with procedural patterns and a filtered shadow lookup.
     static const char* const litVertex;
     // The lit fragment program: its inputs and helpers, the registered surface patterns, then the
-    // lighting (see SurfacePatterns).
-    static std::string litFragment();
+    // lighting (see SurfacePatterns), with 1 or 4 shadow taps.
+    static std::string litFragment(int shadowTaps = 1);
     static const char* const litFragmentInputs;
     static const char* const litFragmentLighting;
     // Depth only, for the shadow map.
@@ -19,6 +19,10 @@ struct ShaderSources {
     // Coloured camera-facing strips and round particle sprites.
     static const char* const spriteVertex;
     static const char* const spriteFragment;
+    // A full-screen pass over the drawn scene that softens stair-stepped edges, in place of
+    // multisampling (see EdgeSmoothing).
+    static const char* const screenVertex;
+    static const char* const smoothEdgesFragment;
 };
 
 }  // namespace engine

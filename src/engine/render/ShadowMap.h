@@ -12,7 +12,7 @@ class ShadowMap {
   public:
     static constexpr int kSize = 2048;
 
-    ShadowMap() = default;
+    explicit ShadowMap(int size = kSize) : size_(size) {}
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
@@ -22,6 +22,7 @@ class ShadowMap {
     // Binds the map for drawing casters into it and clears it.
     void begin() const;
     std::uint32_t texture() const { return texture_; }
+    int size() const { return size_; }
 
     // The light's view-projection. Its centre moves in whole texels so that shadow edges hold
     // still while the camera moves. Pure maths: no GL.
@@ -31,6 +32,7 @@ class ShadowMap {
     static glm::mat4 toTexture(const glm::mat4& lightViewProjection);
 
   private:
+    int size_;
     std::uint32_t framebuffer_ = 0, texture_ = 0;
 };
 
