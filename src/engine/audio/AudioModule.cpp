@@ -74,16 +74,13 @@ AudioModule::AudioModule() = default;
 
 AudioModule::~AudioModule() { closeDevice(); }
 
-bool AudioModule::openDevice() {
-    if (device_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("Audio: no output device (") + SDL_GetError() + "); sounds stay silent");
-        return false;
-    }
+std::string AudioModule::tryOpen() {
+    if (device_) return {};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("Audio: no output device (") + SDL_GetError() + ")";
     if (Mix_OpenAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-        Log::warning(std::string("Audio: no output device (") + Mix_GetError() + "); sounds stay silent");
+        std::string why = std::string("Audio: no output device (") + Mix_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return why;
     }
     auto device = std::make_unique<Device>();
     Uint16 format = 0;
@@ -92,10 +89,34 @@ bool AudioModule::openDevice() {
     Mix_ReserveChannels(kTrackChannels);
     Mix_GroupChannels(kTrackChannels, kMixChannels - 1, kOneShotGroup);
     device_ = std::move(device);
-    return true;
+    return {};
+}
+
+void AudioModule::openDeviceInBackground() {
+    if (device_ || opening_.joinable()) return;
+    // The log is written from the main thread only: the reason waits for openDevice().
+    opening_ = std::thread([this] { openingError_ = tryOpen(); });
+}
+
+void AudioModule::finishBackgroundOpen() {
+    if (opening_.joinable()) opening_.join();
+}
+
+bool AudioModule::openDevice() {
+    std::string why;
+    if (opening_.joinable()) {
+        finishBackgroundOpen();
+        why = std::move(openingError_);
+        openingError_.clear();
+    } else {
+        why = tryOpen();
+    }
+    if (!why.empty()) Log::warning(why + "; sounds stay silent");
+    return device_ != nullptr;
 }
 
 void AudioModule::closeDevice() {
+    finishBackgroundOpen();
     if (!device_) return;
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : device_->converted) Mix_FreeChunk(c.chunk);
