@@ -1,12 +1,14 @@
 #include "app/Launcher.h"
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "app/ExitStatus.h"
+#include "app/GameDataPreload.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
 #include "app/ServiceStartup.h"
@@ -18,8 +20,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Log.h"
+#include "game/level/LevelSpowner.h"
 #include "scenes/BuildList.h"
 #include "scenes/GameData.h"
+#include "scenes/level/NavMeshPrebake.h"
+#include "scenes/level/PitchNavInput.h"
+#include "store/GameConstants.h"
 
 namespace velmora::app {
 
@@ -40,6 +46,8 @@ int launch(const LaunchOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    // Started before anything else: the data files are the longest read of start-up.
+    GameDataPreload gameData;
     engine::Runtime runtime;
     engine::installEngineModules(runtime);
     registerBuildList(runtime);
@@ -90,6 +98,8 @@ int launch(const LaunchOptions& options) {
         printError("cannot open the settings store in " + options.dataDir.string());
         return kExitFailure;
     }
+    // Read past the trace: it is only a guess at the level the game opens first (see below).
+    const int firstLevel = options.level.value_or(settings->getInt(GameConstants::levelNum));
     runtime.setSettings(std::make_unique<TracedSettingsStore>(std::move(settings), runtime));
 
     // A fixed default keeps headless runs reproducible; a played game gets a fresh seed each launch.
@@ -110,7 +120,13 @@ int launch(const LaunchOptions& options) {
     engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " + std::to_string(seed) +
                       ", data in " + options.dataDir.string() + ")");
     installStopSignalHandlers();
+    gameData.wait();
     GameData::get();  // a bad data file stops the game here, naming the file, field and reason
+    std::optional<NavMeshPrebake> navMesh;
+    if (const auto& layouts = GameData::get().levels; !layouts.empty()) {
+        const auto choice = LevelSpowner::chooseLayout(firstLevel, static_cast<int>(layouts.size()));
+        navMesh.emplace(pitchNavInput(layouts[static_cast<std::size_t>(choice.index)]));
+    }
     setUpServices(runtime, options);
     runtime.loadScene(firstScene);
 

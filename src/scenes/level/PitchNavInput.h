@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/navigation/NavBuildInput.h"
+#include "game/data/LevelLayout.h"
+
+namespace velmora {
+
+// What a level's navigation mesh is baked from: the pitch inside its boards, with the level's
+// hurdles cut out. The same layout gives the same input to the byte, so a bake made ahead of the
+// level (at start-up) is the one the level finds.
+engine::NavBuildInput pitchNavInput(const LevelLayout& layout);
+
+}  // namespace velmora
