@@ -1,7 +1,6 @@
 #include "app/Launcher.h"
 
 #include <cstdlib>
-#include <optional>
 #include <random>
 #include <system_error>
 
@@ -20,7 +19,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Log.h"
-#include "game/level/LevelSpowner.h"
 #include "scenes/BuildList.h"
 #include "scenes/GameData.h"
 #include "scenes/level/NavMeshPrebake.h"
@@ -98,8 +96,9 @@ int launch(const LaunchOptions& options) {
         printError("cannot open the settings store in " + options.dataDir.string());
         return kExitFailure;
     }
-    // Read past the trace: it is only a guess at the level the game opens first (see below).
+    // The level the game is likely to open first (read past the trace: it is only a guess).
     const int firstLevel = options.level.value_or(settings->getInt(GameConstants::levelNum));
+    const NavMeshPrebake navMesh([firstLevel] { return pitchNavInputOfStoredLevel(firstLevel); });
     runtime.setSettings(std::make_unique<TracedSettingsStore>(std::move(settings), runtime));
 
     // A fixed default keeps headless runs reproducible; a played game gets a fresh seed each launch.
@@ -122,11 +121,6 @@ int launch(const LaunchOptions& options) {
     installStopSignalHandlers();
     gameData.wait();
     GameData::get();  // a bad data file stops the game here, naming the file, field and reason
-    std::optional<NavMeshPrebake> navMesh;
-    if (const auto& layouts = GameData::get().levels; !layouts.empty()) {
-        const auto choice = LevelSpowner::chooseLayout(firstLevel, static_cast<int>(layouts.size()));
-        navMesh.emplace(pitchNavInput(layouts[static_cast<std::size_t>(choice.index)]));
-    }
     setUpServices(runtime, options);
     runtime.loadScene(firstScene);
 

@@ -9,11 +9,14 @@
 
 namespace velmora {
 
-NavMeshPrebake::NavMeshPrebake(engine::NavBuildInput input)
+NavMeshPrebake::NavMeshPrebake(std::function<engine::NavBuildInput()> input)
     : baking_([input = std::move(input)] {
-          // A failed bake is not kept: the level bakes again and reports why.
-          std::string error;
-          if (dtNavMesh* mesh = engine::NavMeshCache::mesh(input, error)) dtFreeNavMesh(mesh);
+          try {
+              // A failed bake is not kept: the level bakes again and reports why.
+              std::string error;
+              if (dtNavMesh* mesh = engine::NavMeshCache::mesh(input(), error)) dtFreeNavMesh(mesh);
+          } catch (...) {
+          }
       }) {}
 
 NavMeshPrebake::~NavMeshPrebake() {

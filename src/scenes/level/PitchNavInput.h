@@ -9,4 +9,9 @@ namespace velmora {
 // level (at start-up) is the one the level finds.
 engine::NavBuildInput pitchNavInput(const LevelLayout& layout);
 
+// The same for the layout a stored level number plays, read from the level list on its own: at
+// start-up this runs beside the loading of the game's data, which it does not wait for. Throws
+// engine::AssetError as the level list's loader does.
+engine::NavBuildInput pitchNavInputOfStoredLevel(int storedLevel);
+
 }  // namespace velmora
