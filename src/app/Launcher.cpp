@@ -15,7 +15,6 @@
 #include "app/StopSignal.h"
 #include "app/TracedSettingsStore.h"
 #include "engine/EngineModules.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Log.h"
@@ -49,11 +48,6 @@ int launch(const LaunchOptions& options) {
     engine::Runtime runtime;
     engine::installEngineModules(runtime);
     registerBuildList(runtime);
-    if (!options.headless && !options.screenshot()) {
-        // Probing the sound drivers runs beside the rest of start-up, window included; the loop's
-        // openDevice() waits for it before the first frame can play a sound.
-        if (auto* audio = runtime.module<engine::AudioModule>()) audio->openDeviceInBackground();
-    }
     int firstScene = 0;
     if (!options.scene.empty()) {
         firstScene = runtime.sceneIndex(options.scene);

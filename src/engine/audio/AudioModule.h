@@ -39,7 +39,8 @@ class AudioModule : public Module {
     bool openDevice();
     // Starts opening the device on a thread of its own (probing the sound drivers can take a
     // tenth of a second) while start-up goes on; the next openDevice() waits for it and reports
-    // as if it had opened the device itself. Nothing else may touch the module until then.
+    // as if it had opened the device itself. Nothing else may touch the module until then, and
+    // no other SDL subsystem may be started meanwhile (SDL's start-up is not thread-safe).
     void openDeviceInBackground();
     void closeDevice();
     bool deviceOpen() const { return device_ != nullptr; }
