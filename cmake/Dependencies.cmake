@@ -23,7 +23,10 @@ add_library(velmora_thirdparty INTERFACE)
 target_include_directories(velmora_thirdparty SYSTEM INTERFACE
   ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR} ${TWEENY_INCLUDE_DIR} /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(velmora_thirdparty INTERFACE
-  SDL2::SDL2 SDL2_mixer::SDL2_mixer OpenGL::OpenGL OpenGL::EGL PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB
+  SDL2::SDL2 OpenGL::OpenGL OpenGL::EGL PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB
   SQLite::SQLite3 nlohmann_json::nlohmann_json glm::glm
   ${BULLET_LIBRARIES} ${RECAST_LIB} ${DETOUR_LIB} ${DETOUR_CROWD_LIB})
+# SDL_mixer is only compiled against: the audio module loads it when it opens a device.
+target_include_directories(velmora_thirdparty SYSTEM INTERFACE
+  $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(velmora_thirdparty INTERFACE GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL)

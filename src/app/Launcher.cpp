@@ -9,6 +9,7 @@
 #include "app/DataFolderLock.h"
 #include "app/ExitStatus.h"
 #include "app/FrameReport.h"
+#include "app/GameDataPreload.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
 #include "app/ServiceStartup.h"
@@ -21,6 +22,9 @@
 #include "engine/platform/Log.h"
 #include "scenes/BuildList.h"
 #include "scenes/GameData.h"
+#include "scenes/level/NavMeshPrebake.h"
+#include "scenes/level/PitchNavInput.h"
+#include "store/GameConstants.h"
 
 namespace velmora::app {
 
@@ -41,6 +45,8 @@ int launch(const LaunchOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    // Started before anything else: the data files are the longest read of start-up.
+    GameDataPreload gameData;
     engine::Runtime runtime;
     engine::installEngineModules(runtime);
     registerBuildList(runtime);
@@ -86,6 +92,9 @@ int launch(const LaunchOptions& options) {
         printError("cannot open the settings store in " + options.dataDir.string());
         return kExitFailure;
     }
+    // The level the game is likely to open first (read past the trace: it is only a guess).
+    const int firstLevel = options.level.value_or(settings->getInt(GameConstants::levelNum));
+    const NavMeshPrebake navMesh([firstLevel] { return pitchNavInputOfStoredLevel(firstLevel); });
     runtime.setSettings(std::make_unique<TracedSettingsStore>(std::move(settings), runtime));
 
     // A fixed default keeps headless runs reproducible; a played game gets a fresh seed each launch.
@@ -106,6 +115,7 @@ int launch(const LaunchOptions& options) {
     engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " + std::to_string(seed) +
                       ", data in " + options.dataDir.string() + ")");
     installStopSignalHandlers();
+    gameData.wait();
     GameData::get();  // a bad data file stops the game here, naming the file, field and reason
     setUpServices(runtime, options);
     if (options.frameReport) startFrameReport(runtime);

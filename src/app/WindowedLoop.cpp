@@ -24,8 +24,15 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
     // Sound and rumble belong to the played game only; headless runs and screenshots stay silent.
-    if (auto* audio = runtime.module<engine::AudioModule>()) audio->openDevice();
+    // Rumble first: SDL's subsystems may not start on two threads at once, and the sound drivers'
+    // probe (a tenth of a second) runs on its own thread while the first frame is drawn.
     if (auto* haptics = runtime.module<engine::HapticsModule>()) haptics->openDevice();
+    auto* audio = runtime.module<engine::AudioModule>();
+    if (audio) audio->openDeviceInBackground();
+    // A first frame at once, before the scene is built: the view's background shows while the
+    // rest starts, and the programs every frame uses are ready before the scene's first frame.
+    display->present(runtime);
+    if (audio) audio->openDevice();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

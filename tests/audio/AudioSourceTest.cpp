@@ -139,6 +139,30 @@ TEST_F(Audio, NoOutputDeviceWarnsOnceAndPlaysSilently) {
     EXPECT_EQ(world.log.lines().size(), 1u);
 }
 
+// Opened on a thread while start-up goes on, the device comes out as if opened directly: the
+// reason for a missing one is written once, by the call that waits for it.
+TEST_F(Audio, ABackgroundOpenReportsAsADirectOne) {
+    const struct {
+        const char* driver;
+        bool opens;
+    } cases[] = {{"no-such-driver", false}, {"dummy", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnv env("SDL_AUDIODRIVER", c.driver);
+        world.log.clear();
+        audio.openDeviceInBackground();
+        EXPECT_EQ(audio.openDevice(), c.opens);
+        EXPECT_EQ(audio.deviceOpen(), c.opens);
+        EXPECT_EQ(world.log.lines().size(), c.opens ? 0u : 1u);
+        if (c.opens) {
+            speaker.clip = shortClip;
+            speaker.play();
+            EXPECT_EQ(Mix_Playing(-1), 1);
+        }
+        audio.closeDevice();
+    }
+}
+
 // The dummy driver mixes into nothing: it exercises the real mixer without a sound card.
 TEST_F(Audio, OnADeviceTracksKeepTheirChannelAndOneShotsTakeOthers) {
     ScopedEnv env("SDL_AUDIODRIVER", "dummy");

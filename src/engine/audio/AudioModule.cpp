@@ -1,13 +1,13 @@
 #include "engine/audio/AudioModule.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -47,6 +47,8 @@ struct AudioModule::Device {
         std::vector<Sint16> pcm;
         Mix_Chunk* chunk = nullptr;
     };
+    explicit Device(const MixerLibrary& library) : mix(library) {}
+    const MixerLibrary& mix;
     int frequency = kRequestedFrequency;
     int channels = 2;
     std::map<const AudioClip*, Converted> converted;
@@ -57,8 +59,8 @@ struct AudioModule::Device {
         if (it != converted.end()) return it->second.chunk;
         Converted c{clip, toDeviceFormat(*clip, frequency, channels), nullptr};
         if (c.pcm.empty()) return nullptr;
-        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
-                                    static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
+        c.chunk = mix.quickLoadRaw(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                   static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
         if (!c.chunk) return nullptr;
         Mix_Chunk* chunk = c.chunk;
         converted.emplace(clip.get(), std::move(c));
@@ -74,33 +76,58 @@ AudioModule::AudioModule() = default;
 
 AudioModule::~AudioModule() { closeDevice(); }
 
-bool AudioModule::openDevice() {
-    if (device_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("Audio: no output device (") + SDL_GetError() + "); sounds stay silent");
-        return false;
-    }
-    if (Mix_OpenAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-        Log::warning(std::string("Audio: no output device (") + Mix_GetError() + "); sounds stay silent");
+std::string AudioModule::tryOpen() {
+    if (device_) return {};
+    std::string missing;
+    const MixerLibrary* mix = MixerLibrary::get(missing);
+    if (!mix) return "Audio: no output device (" + missing + ")";
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("Audio: no output device (") + SDL_GetError() + ")";
+    if (mix->openAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        std::string why = std::string("Audio: no output device (") + Mix_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return why;
     }
-    auto device = std::make_unique<Device>();
+    auto device = std::make_unique<Device>(*mix);
     Uint16 format = 0;
-    Mix_QuerySpec(&device->frequency, &format, &device->channels);
-    Mix_AllocateChannels(kMixChannels);
-    Mix_ReserveChannels(kTrackChannels);
-    Mix_GroupChannels(kTrackChannels, kMixChannels - 1, kOneShotGroup);
+    mix->querySpec(&device->frequency, &format, &device->channels);
+    mix->allocateChannels(kMixChannels);
+    mix->reserveChannels(kTrackChannels);
+    mix->groupChannels(kTrackChannels, kMixChannels - 1, kOneShotGroup);
     device_ = std::move(device);
-    return true;
+    return {};
+}
+
+void AudioModule::openDeviceInBackground() {
+    if (device_ || opening_.joinable()) return;
+    // The log is written from the main thread only: the reason waits for openDevice().
+    opening_ = std::thread([this] { openingError_ = tryOpen(); });
+}
+
+void AudioModule::finishBackgroundOpen() {
+    if (opening_.joinable()) opening_.join();
+}
+
+bool AudioModule::openDevice() {
+    std::string why;
+    if (opening_.joinable()) {
+        finishBackgroundOpen();
+        why = std::move(openingError_);
+        openingError_.clear();
+    } else {
+        why = tryOpen();
+    }
+    if (!why.empty()) Log::warning(why + "; sounds stay silent");
+    return device_ != nullptr;
 }
 
 void AudioModule::closeDevice() {
+    finishBackgroundOpen();
     if (!device_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : device_->converted) Mix_FreeChunk(c.chunk);
+    const MixerLibrary& mix = device_->mix;
+    mix.haltChannel(-1);
+    for (auto& [clip, c] : device_->converted) mix.freeChunk(c.chunk);
     device_.reset();
-    Mix_CloseAudio();
+    mix.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -109,24 +136,24 @@ int AudioModule::startVoice(const std::shared_ptr<const AudioClip>& clip, float 
     Mix_Chunk* chunk = device_->chunkFor(clip);
     if (!chunk) return -1;
     // Pick the channel first so its volume is set before the mixer reads a single sample.
-    if (channel < 0) channel = Mix_GroupAvailable(kOneShotGroup);
+    if (channel < 0) channel = device_->mix.groupAvailable(kOneShotGroup);
     if (channel < 0) return -1;  // every one-shot channel busy: drop the sound rather than cut one
-    Mix_Volume(channel, mixerVolume(volume));
-    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    device_->mix.volume(channel, mixerVolume(volume));
+    return device_->mix.playChannel(channel, chunk, loop ? -1 : 0);
 }
 
 bool AudioModule::sounding(int channel, const AudioClip& clip) const {
     if (!device_ || channel < 0) return false;
     Mix_Chunk* chunk = device_->existingChunk(clip);
-    return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+    return chunk && device_->mix.playing(channel) && device_->mix.getChunk(channel) == chunk;
 }
 
 void AudioModule::setVoiceVolume(int channel, const AudioClip& clip, float volume) {
-    if (sounding(channel, clip)) Mix_Volume(channel, mixerVolume(volume));
+    if (sounding(channel, clip)) device_->mix.volume(channel, mixerVolume(volume));
 }
 
 void AudioModule::stopVoice(int channel, const AudioClip& clip) {
-    if (sounding(channel, clip)) Mix_HaltChannel(channel);
+    if (sounding(channel, clip)) device_->mix.haltChannel(channel);
 }
 
 int AudioModule::acquireTrackChannel() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Module.h"
@@ -36,6 +37,11 @@ class AudioModule : public Module {
     // Opens the default output through the mixer. On failure writes one warning and keeps going
     // silently; returns whether the device is open.
     bool openDevice();
+    // Starts opening the device on a thread of its own (probing the sound drivers can take a
+    // tenth of a second) while start-up goes on; the next openDevice() waits for it and reports
+    // as if it had opened the device itself. Nothing else may touch the module until then, and
+    // no other SDL subsystem may be started meanwhile (SDL's start-up is not thread-safe).
+    void openDeviceInBackground();
     void closeDevice();
     bool deviceOpen() const { return device_ != nullptr; }
 
@@ -56,6 +62,11 @@ class AudioModule : public Module {
   private:
     struct Device;
     bool sounding(int channel, const AudioClip& clip) const;
+    std::string tryOpen();  // why the device did not open; empty once it is open
+    void finishBackgroundOpen();
+
+    std::thread opening_;
+    std::string openingError_;
 
     std::unique_ptr<Device> device_;
     std::vector<AudioJournalEntry> journal_;

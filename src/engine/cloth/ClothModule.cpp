@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/cloth/Cloth.h"
+#include "engine/physics/CollisionPools.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ constexpr btScalar kVoxelSize = 0.05f;
 }  // namespace
 
 struct ClothModule::Bullet {
-    btSoftBodyRigidBodyCollisionConfiguration config;
+    btSoftBodyRigidBodyCollisionConfiguration config{collisionPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -8,6 +8,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionPools.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/DragLaw.h"
 #include "engine/physics/Rigidbody.h"
@@ -89,7 +90,7 @@ void entityPose(const Entity& e, glm::vec3& position, glm::quat& rotation) {
 }  // namespace
 
 struct PhysicsModule::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{collisionPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

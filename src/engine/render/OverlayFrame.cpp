@@ -35,6 +35,7 @@ void OverlayFrame::draw(Runtime& runtime, glm::ivec2 size, double dt, std::vecto
     io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     for (bool& down : io.MouseDown) down = false;
 
+    FontAtlas::buildPending();  // sizes first asked for in the last frame
     fontTexture_.prepare();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();

@@ -99,6 +99,10 @@ std::vector<Line> wrap(const std::vector<Word>& words, float maxWidth, const ImF
 
 }  // namespace
 
+UiOverlay::UiOverlay(FontProvider font) : font_(std::move(font)) {
+    if (font_) font_();
+}
+
 void UiOverlay::drawWorldImages(ImDrawList& list, Runtime& runtime, glm::ivec2 screen) const {
     const Camera* camera = Camera::main();
     if (!camera || screen.y <= 0) return;

@@ -16,7 +16,9 @@ struct UiNode;
 class UiOverlay : public OverlayPass {
   public:
     using FontProvider = std::function<ImFont*()>;
-    explicit UiOverlay(FontProvider font = {}) : font_(std::move(font)) {}
+    // Asks the provider once at once: a view already open builds that size before its first
+    // frame, so the first frame's text is drawn in it.
+    explicit UiOverlay(FontProvider font = {});
 
     int order() const override { return 0; }
     void draw(Runtime& runtime, glm::ivec2 screen) override;

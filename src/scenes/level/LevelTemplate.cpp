@@ -18,6 +18,7 @@
 #include "scenes/level/OpponentFactory.h"
 #include "scenes/level/PickupFactory.h"
 #include "scenes/level/PitchGeometry.h"
+#include "scenes/level/PitchNavInput.h"
 #include "scenes/level/SportMeshes.h"
 
 namespace velmora {
@@ -152,12 +153,7 @@ void buildHurdles(engine::Runtime& rt, engine::Entity& root, const LevelLayout& 
 
 void bakeNavigation(engine::Runtime& rt, const LevelLayout& layout) {
     auto* nav = rt.module<engine::NavigationModule>();
-    if (!nav) return;
-    auto input = engine::NavBuildInput::rectangle({kBackLineX - 3.0f, kCentreZ - kHalfWidth - 1.0f},
-                                                  {kGoalLineX + 1.5f, kCentreZ + kHalfWidth + 1.0f});
-    for (const HurdleLayout& h : layout.hurdles)
-        input.addObstacle(h.position + glm::vec3(0.0f, h.size.y * 0.5f, 0.0f), h.size * 0.5f);
-    nav->bake(input);
+    if (nav) nav->bake(pitchNavInput(layout));
 }
 
 // The starting carrier holds the ball at its foot, aims, and is the first kicker.
