@@ -26,6 +26,13 @@ void OverlayFontTexture::prepare() {
         atlas.TexWidth = width;
         atlas.TexHeight = height;
     }
+    if (!atlas.IsBuilt()) {
+        // Nothing asked for a size yet (or the sizes changed): build, with ImGui's own font if
+        // the atlas is empty, since a frame cannot start on an unbuilt atlas.
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    }
     if (!atlas.TexPixelsAlpha8) return;  // nothing built since the last upload
     if (!texture_) glGenTextures(1, &texture_);
     GLint previous = 0;
