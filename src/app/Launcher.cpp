@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "app/ExitStatus.h"
 #include "app/FrameReport.h"
 #include "app/GameDataPreload.h"
+#include "app/GlDriverPreload.h"
 #include "app/LogFile.h"
 #include "app/RunModes.h"
 #include "app/ServiceStartup.h"
@@ -45,8 +47,11 @@ int launch(const LaunchOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    // Started before anything else: the data files are the longest read of start-up.
+    // Started before anything else: the data files are the longest read of start-up, and the
+    // window's driver the longest load.
     GameDataPreload gameData;
+    std::optional<GlDriverPreload> glDriver;
+    if (!options.headless && !options.screenshot()) glDriver.emplace();
     engine::Runtime runtime;
     engine::installEngineModules(runtime);
     registerBuildList(runtime);
