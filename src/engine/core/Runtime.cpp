@@ -33,6 +33,7 @@ Runtime::~Runtime() {
         if (!e->parent()) teardown(*e);
     scheduler_.clear();
     entities_.clear();
+    structureChanged();
     modules_.clear();
     g_current = previous_;
 }
@@ -57,6 +58,7 @@ void Runtime::emit(const std::string& event, const std::vector<TraceField>& fiel
 Entity& Runtime::create(std::string name, Entity* parent) {
     const int scene = parent ? parent->scene() : activeScene_;
     entities_.push_back(std::make_unique<Entity>(*this, std::move(name), scene));
+    structureChanged();
     Entity& e = *entities_.back();
     if (parent) e.setParent(parent, false);
     return e;
@@ -81,6 +83,7 @@ void Runtime::endBatch() {
 }
 
 void Runtime::attached(Component& c) {
+    structureChanged();
     if (batchDepth_ > 0) {
         batchComponents_.emplace_back(&c);  // woken when the batch closes
         return;
@@ -218,6 +221,7 @@ void Runtime::eraseEntity(Entity* e) {
                                        return std::binary_search(doomed.begin(), doomed.end(), p.get());
                                    }),
                     entities_.end());
+    structureChanged();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -417,6 +421,7 @@ void Runtime::endOfFrame() {
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                        list.end());
+            structureChanged();
         }
         auto ents = std::move(destroyEntities_);
         destroyEntities_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Module.h"
@@ -90,20 +91,15 @@ class Runtime {
     // First component of type T on an active entity of the loaded scenes.
     template <class T>
     T* findFirst() const {
-        for (auto& e : entities_) {
-            if (e->destroyRequested() || !e->activeInHierarchy()) continue;
-            if (T* t = e->get<T>()) return t;
-        }
+        for (const auto& [e, t] : everyComponentOf<T>())
+            if (!e->destroyRequested() && e->activeInHierarchy()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> out;
-        for (auto& e : entities_) {
-            if (e->destroyRequested() || !e->activeInHierarchy()) continue;
-            for (auto& c : e->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (const auto& [e, t] : everyComponentOf<T>())
+            if (!e->destroyRequested() && e->activeInHierarchy()) out.push_back(t);
         return out;
     }
 
@@ -167,6 +163,16 @@ class Runtime {
     void teardown(Entity& e);
     void eraseEntity(Entity* e);
     void processSceneLoad();
+    // Entities or components were added, removed or reordered: kept lookups are stale.
+    void structureChanged() { ++structureVersion_; }
+    template <class T>
+    const ComponentIndex::Matches<T>& everyComponentOf() const {
+        return index_.of<T>(structureVersion_, [this](ComponentIndex::Matches<T>& out) {
+            for (auto& e : entities_)
+                for (auto& c : e->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(e.get(), t);
+        });
+    }
 
     Time time_;
     std::int64_t accumulator_ = 0;  // scaled nanoseconds not yet stepped; empty at each scene load
@@ -180,6 +186,8 @@ class Runtime {
     Resources resources_;
 
     std::vector<std::unique_ptr<Entity>> entities_;
+    std::uint64_t structureVersion_ = 0;
+    mutable ComponentIndex index_;
     std::vector<Component*> active_;  // enabled components on active entities, null = removed
     std::vector<Handle<Component>> startPending_;
     std::vector<Handle<Entity>> destroyEntities_;
