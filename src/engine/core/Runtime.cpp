@@ -105,7 +105,7 @@ void Runtime::enable(Component& c) {
     if (!c.entity().activeInHierarchy()) return;
     c.enableCalled_ = true;
     c.activeIndex_ = active_.size();
-    active_.push_back(&c);
+    active_.push_back({&c, c.emptyHooks_});
     if (!c.started_) startPending_.emplace_back(&c);
     c.onEnable();
 }
@@ -113,7 +113,10 @@ void Runtime::enable(Component& c) {
 void Runtime::disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    if (c.activeIndex_ < active_.size() && active_[c.activeIndex_] == &c) active_[c.activeIndex_] = nullptr;
+    if (c.activeIndex_ < active_.size() && active_[c.activeIndex_].component == &c) {
+        active_[c.activeIndex_].component = nullptr;
+        ++activeHoles_;
+    }
     c.activeIndex_ = static_cast<std::size_t>(-1);
     c.subscriptions_.release();  // first: a component going off hears no more events, even from its own onDisable
     c.onDisable();
@@ -331,19 +334,26 @@ void Runtime::processSceneLoad() {
 // ---------------------------------------------------------------- loop
 
 template <class Fn>
-void Runtime::forEachActive(Fn fn) {
+void Runtime::forEachActive(std::uint8_t hook, Fn fn) {
     const std::size_t count = active_.size();  // components enabled during the pass wait for the next
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = active_[i]) fn(*c);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (active_[i].skip & hook) continue;
+        if (Component* c = active_[i].component) {
+            fn(*c);
+            active_[i].skip |= c->emptyHooks_;
+        }
+    }
+    if (activeHoles_ == 0) return;
     // Compact away removed slots.
     std::size_t out = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
-        if (Component* c = active_[i]) {
+        if (Component* c = active_[i].component) {
             c->activeIndex_ = out;
-            active_[out++] = c;
+            active_[out++] = active_[i];
         }
     }
     active_.resize(out);
+    activeHoles_ = 0;
 }
 
 void Runtime::runStarts() {
@@ -362,9 +372,7 @@ void Runtime::runStarts() {
     }
 }
 
-std::size_t Runtime::activeComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [](Component* c) { return c; }));
-}
+std::size_t Runtime::activeComponentCount() const { return active_.size() - activeHoles_; }
 
 void Runtime::frame(double realDelta) {
     realDelta = std::max(0.0, realDelta);
@@ -386,7 +394,7 @@ void Runtime::frame(double realDelta) {
         accumulator_ -= step;
         time_.inFixedStep = true;
         time_.delta = time_.fixedDelta;
-        forEachActive([](Component& c) { c.onFixedStep(); });
+        forEachActive(Component::kFixedStepHook, [](Component& c) { c.onFixedStep(); });
         for (auto& m : modules_) m->onFixedStep(*this, time_.fixedDelta);
         time_.inFixedStep = false;
     }
@@ -394,10 +402,10 @@ void Runtime::frame(double realDelta) {
     time_.delta = scaled;
 
     runStarts();
-    forEachActive([](Component& c) { c.onFrame(); });
+    forEachActive(Component::kFrameHook, [](Component& c) { c.onFrame(); });
     scheduler_.step(time_);
     for (auto& m : modules_) m->onFrame(*this, scaled);
-    forEachActive([](Component& c) { c.onLateFrame(); });
+    forEachActive(Component::kLateFrameHook, [](Component& c) { c.onLateFrame(); });
     for (auto& m : modules_) m->onLateFrame(*this, scaled);
     for (auto& m : modules_) m->onRender(*this);
     endOfFrame();

@@ -158,7 +158,7 @@ class Runtime {
     void deactivateTree(Entity& e);
     void runStarts();
     template <class Fn>
-    void forEachActive(Fn fn);
+    void forEachActive(std::uint8_t hook, Fn fn);
     void endOfFrame();
     void teardown(Entity& e);
     void eraseEntity(Entity* e);
@@ -188,7 +188,12 @@ class Runtime {
     std::vector<std::unique_ptr<Entity>> entities_;
     std::uint64_t structureVersion_ = 0;
     mutable ComponentIndex index_;
-    std::vector<Component*> active_;  // enabled components on active entities, null = removed
+    struct ActiveSlot {
+        Component* component;  // null = removed
+        std::uint8_t skip;     // hooks with nothing to do, kept here so a pass need not touch the component
+    };
+    std::vector<ActiveSlot> active_;  // enabled components on active entities
+    std::size_t activeHoles_ = 0;     // removed slots not yet compacted away
     std::vector<Handle<Component>> startPending_;
     std::vector<Handle<Entity>> destroyEntities_;
     std::vector<Handle<Component>> destroyComponents_;
