@@ -87,19 +87,19 @@ BENCHMARK(BM_GameHeadlessFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime
 
 namespace {
 
-// The busiest level played through its stored winning input: every mate, defender and the keeper
-// run, react and animate all the way to the goal.
-void BM_GameHeadlessBusiestLevel(benchmark::State& state) {
+// The busiest level played to its end; with `withSpawn` the clock also runs while the runtime
+// starts and the level is built, as a headless run of the executable pays it.
+void playBusiestLevel(benchmark::State& state, bool withSpawn) {
     engine::LogCapture quiet;
     const int level = bench::busiestLevel();
     const auto swipes = velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string());
     const double seconds = swipes.back().t + 10.0;
     double simulated = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
+        if (!withSpawn) state.PauseTiming();
         auto run = std::make_unique<velmora::LevelRun>(level);
         run->setSwipes(swipes);
-        state.ResumeTiming();
+        if (!withSpawn) state.ResumeTiming();
         run->runUntil(seconds);
         simulated += seconds;
         state.PauseTiming();
@@ -111,8 +111,14 @@ void BM_GameHeadlessBusiestLevel(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    state.SetLabel("level " + std::to_string(level + 1) + ", every player active, stored winning input");
+    state.SetLabel("level " + std::to_string(level + 1) + ", every player active, stored winning input" +
+                   (withSpawn ? ", spawn included" : ""));
 }
+
+void BM_GameHeadlessBusiestLevel(benchmark::State& state) { playBusiestLevel(state, false); }
 BENCHMARK(BM_GameHeadlessBusiestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GameHeadlessBusiestLevelWithSpawn(benchmark::State& state) { playBusiestLevel(state, true); }
+BENCHMARK(BM_GameHeadlessBusiestLevelWithSpawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

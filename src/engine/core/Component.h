@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,12 @@ class Component : public Object {
     virtual void onWake() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onFixedStep() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
+    // A class that leaves a per-frame hook as it is here is not called for it again: the hook
+    // notes on its first call that there is nothing to do, and the runtime skips it from then on
+    // (so an override must not call these: it would be skipped with them).
+    virtual void onFixedStep() { emptyHooks_ |= kFixedStepHook; }
+    virtual void onFrame() { emptyHooks_ |= kFrameHook; }
+    virtual void onLateFrame() { emptyHooks_ |= kLateFrameHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onCollisionEnter(const Collision&) {}
@@ -91,6 +95,7 @@ class Component : public Object {
   private:
     friend class Entity;
     friend class Runtime;
+    static constexpr std::uint8_t kFixedStepHook = 1, kFrameHook = 2, kLateFrameHook = 4;
     Entity* entity_ = nullptr;
     Subscriptions subscriptions_;
     bool enabled_ = true;
@@ -99,6 +104,7 @@ class Component : public Object {
     bool enableCalled_ = false;
     bool destroyRequested_ = false;
     std::size_t activeIndex_ = static_cast<std::size_t>(-1);
+    std::uint8_t emptyHooks_ = 0;  // the per-frame hooks found to be the ones above
 };
 
 }  // namespace engine

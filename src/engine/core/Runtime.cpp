@@ -33,6 +33,7 @@ Runtime::~Runtime() {
         if (!e->parent()) teardown(*e);
     scheduler_.clear();
     entities_.clear();
+    structureChanged();
     modules_.clear();
     g_current = previous_;
 }
@@ -57,6 +58,7 @@ void Runtime::emit(const std::string& event, const std::vector<TraceField>& fiel
 Entity& Runtime::create(std::string name, Entity* parent) {
     const int scene = parent ? parent->scene() : activeScene_;
     entities_.push_back(std::make_unique<Entity>(*this, std::move(name), scene));
+    structureChanged();
     Entity& e = *entities_.back();
     if (parent) e.setParent(parent, false);
     return e;
@@ -81,6 +83,7 @@ void Runtime::endBatch() {
 }
 
 void Runtime::attached(Component& c) {
+    structureChanged();
     if (batchDepth_ > 0) {
         batchComponents_.emplace_back(&c);  // woken when the batch closes
         return;
@@ -102,7 +105,7 @@ void Runtime::enable(Component& c) {
     if (!c.entity().activeInHierarchy()) return;
     c.enableCalled_ = true;
     c.activeIndex_ = active_.size();
-    active_.push_back(&c);
+    active_.push_back({&c, c.emptyHooks_});
     if (!c.started_) startPending_.emplace_back(&c);
     c.onEnable();
 }
@@ -110,7 +113,10 @@ void Runtime::enable(Component& c) {
 void Runtime::disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    if (c.activeIndex_ < active_.size() && active_[c.activeIndex_] == &c) active_[c.activeIndex_] = nullptr;
+    if (c.activeIndex_ < active_.size() && active_[c.activeIndex_].component == &c) {
+        active_[c.activeIndex_].component = nullptr;
+        ++activeHoles_;
+    }
     c.activeIndex_ = static_cast<std::size_t>(-1);
     c.subscriptions_.release();  // first: a component going off hears no more events, even from its own onDisable
     c.onDisable();
@@ -218,6 +224,7 @@ void Runtime::eraseEntity(Entity* e) {
                                        return std::binary_search(doomed.begin(), doomed.end(), p.get());
                                    }),
                     entities_.end());
+    structureChanged();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -328,19 +335,26 @@ void Runtime::processSceneLoad() {
 // ---------------------------------------------------------------- loop
 
 template <class Fn>
-void Runtime::forEachActive(Fn fn) {
+void Runtime::forEachActive(std::uint8_t hook, Fn fn) {
     const std::size_t count = active_.size();  // components enabled during the pass wait for the next
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = active_[i]) fn(*c);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (active_[i].skip & hook) continue;
+        if (Component* c = active_[i].component) {
+            fn(*c);
+            active_[i].skip |= c->emptyHooks_;
+        }
+    }
+    if (activeHoles_ == 0) return;
     // Compact away removed slots.
     std::size_t out = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
-        if (Component* c = active_[i]) {
+        if (Component* c = active_[i].component) {
             c->activeIndex_ = out;
-            active_[out++] = c;
+            active_[out++] = active_[i];
         }
     }
     active_.resize(out);
+    activeHoles_ = 0;
 }
 
 template <class Hook>
@@ -373,9 +387,7 @@ void Runtime::runStarts() {
     }
 }
 
-std::size_t Runtime::activeComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [](Component* c) { return c; }));
-}
+std::size_t Runtime::activeComponentCount() const { return active_.size() - activeHoles_; }
 
 void Runtime::frame(double realDelta) {
     realDelta = std::max(0.0, realDelta);
@@ -399,7 +411,7 @@ void Runtime::frame(double realDelta) {
         accumulator_ -= step;
         time_.inFixedStep = true;
         time_.delta = time_.fixedDelta;
-        forEachActive([](Component& c) { c.onFixedStep(); });
+        forEachActive(Component::kFixedStepHook, [](Component& c) { c.onFixedStep(); });
         profile_.lap(FramePhase::Logic);
         forEachModule([this](Module& m) { m.onFixedStep(*this, time_.fixedDelta); });
         time_.inFixedStep = false;
@@ -408,11 +420,11 @@ void Runtime::frame(double realDelta) {
     time_.delta = scaled;
 
     runStarts();
-    forEachActive([](Component& c) { c.onFrame(); });
+    forEachActive(Component::kFrameHook, [](Component& c) { c.onFrame(); });
     scheduler_.step(time_);
     profile_.lap(FramePhase::Logic);
     forEachModule([this, scaled](Module& m) { m.onFrame(*this, scaled); });
-    forEachActive([](Component& c) { c.onLateFrame(); });
+    forEachActive(Component::kLateFrameHook, [](Component& c) { c.onLateFrame(); });
     profile_.lap(FramePhase::Logic);
     forEachModule([this, scaled](Module& m) { m.onLateFrame(*this, scaled); });
     for (auto& m : modules_) m->onRender(*this);
@@ -439,6 +451,7 @@ void Runtime::endOfFrame() {
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                        list.end());
+            structureChanged();
         }
         auto ents = std::move(destroyEntities_);
         destroyEntities_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameProfile.h"
@@ -91,20 +92,15 @@ class Runtime {
     // First component of type T on an active entity of the loaded scenes.
     template <class T>
     T* findFirst() const {
-        for (auto& e : entities_) {
-            if (e->destroyRequested() || !e->activeInHierarchy()) continue;
-            if (T* t = e->get<T>()) return t;
-        }
+        for (const auto& [e, t] : everyComponentOf<T>())
+            if (!e->destroyRequested() && e->activeInHierarchy()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> out;
-        for (auto& e : entities_) {
-            if (e->destroyRequested() || !e->activeInHierarchy()) continue;
-            for (auto& c : e->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (const auto& [e, t] : everyComponentOf<T>())
+            if (!e->destroyRequested() && e->activeInHierarchy()) out.push_back(t);
         return out;
     }
 
@@ -167,13 +163,23 @@ class Runtime {
     void deactivateTree(Entity& e);
     void runStarts();
     template <class Fn>
-    void forEachActive(Fn fn);
+    void forEachActive(std::uint8_t hook, Fn fn);
     template <class Hook>
     void forEachModule(Hook hook);
     void endOfFrame();
     void teardown(Entity& e);
     void eraseEntity(Entity* e);
     void processSceneLoad();
+    // Entities or components were added, removed or reordered: kept lookups are stale.
+    void structureChanged() { ++structureVersion_; }
+    template <class T>
+    const ComponentIndex::Matches<T>& everyComponentOf() const {
+        return index_.of<T>(structureVersion_, [this](ComponentIndex::Matches<T>& out) {
+            for (auto& e : entities_)
+                for (auto& c : e->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(e.get(), t);
+        });
+    }
 
     Time time_;
     std::int64_t accumulator_ = 0;  // scaled nanoseconds not yet stepped; empty at each scene load
@@ -187,7 +193,14 @@ class Runtime {
     Resources resources_;
 
     std::vector<std::unique_ptr<Entity>> entities_;
-    std::vector<Component*> active_;  // enabled components on active entities, null = removed
+    std::uint64_t structureVersion_ = 0;
+    mutable ComponentIndex index_;
+    struct ActiveSlot {
+        Component* component;  // null = removed
+        std::uint8_t skip;     // hooks with nothing to do, kept here so a pass need not touch the component
+    };
+    std::vector<ActiveSlot> active_;  // enabled components on active entities
+    std::size_t activeHoles_ = 0;     // removed slots not yet compacted away
     std::vector<Handle<Component>> startPending_;
     std::vector<Handle<Entity>> destroyEntities_;
     std::vector<Handle<Component>> destroyComponents_;

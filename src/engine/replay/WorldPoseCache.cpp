@@ -2,13 +2,23 @@
 
 namespace engine {
 
-const WorldPoseCache::Node& WorldPoseCache::node(const Entity& e) {
+WorldPoseCache::Node& WorldPoseCache::node(const Entity& e) {
     auto [it, fresh] = nodes_.try_emplace(&e);
-    Node& n = it->second;
+    return refresh(it->second, e, fresh);
+}
+
+WorldPoseCache::Node& WorldPoseCache::refresh(Node& n, const Entity& e, bool fresh) {
     if (!fresh && n.checked == round_) return n;
     n.checked = round_;
     const Entity* parent = e.parent();
-    const Node* up = parent ? &node(*parent) : nullptr;
+    const Node* up = nullptr;
+    if (parent && n.parentNode && n.linkedParent == parent) {
+        up = &refresh(*n.parentNode, *parent, false);
+    } else if (parent) {
+        n.parentNode = &node(*parent);
+        n.linkedParent = parent;
+        up = n.parentNode;
+    }
     const Transform& t = e.transform();
     // An object at a reused address is caught here too: whatever differs from the entry's pose or
     // parent makes it dirty, and what does not differ gives the same figures anyway.

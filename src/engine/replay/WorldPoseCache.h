@@ -35,8 +35,12 @@ class WorldPoseCache {
         Pose world;
         std::uint64_t checked = 0;  // the round it was last compared in
         std::uint64_t changed = 0;  // the round its world pose last moved
+        // The entry of the parent last seen, so the walk up needs no lookup while it stays.
+        const Entity* linkedParent = nullptr;
+        Node* parentNode = nullptr;
     };
-    const Node& node(const Entity& e);
+    Node& node(const Entity& e);
+    Node& refresh(Node& n, const Entity& e, bool fresh);
 
     std::unordered_map<const Entity*, Node> nodes_;  // references stay valid as it grows
     std::uint64_t round_ = 1;

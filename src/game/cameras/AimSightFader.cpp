@@ -20,7 +20,11 @@ void AimSightFader::onLateFrame() {
     // The level's ball comes after the camera rig: found once it is there.
     if (!ballController) ballController = runtime().findFirst<BallController>();
     const BallController* bc = ballController.get();
-    const engine::Camera* cam = engine::Camera::main();
+    // Finding the main camera walks every component of the scene: the one found is kept for as
+    // long as it would still be the one found.
+    if (!mainCamera_ || !mainCamera_->isActiveAndEnabled() || !mainCamera_->entity().compareTag("MainCamera"))
+        mainCamera_ = engine::Camera::main();
+    const engine::Camera* cam = mainCamera_.get();
     const bool aiming = cam && bc && bc->myCurrentState == BallCurrentState::grabByPlayer;
     const PlayerManager* pm = PlayerManager::Instance.get();
     const engine::Entity* kicker = pm ? pm->playerWithBall.get() : nullptr;

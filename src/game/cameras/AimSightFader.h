@@ -4,8 +4,9 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Camera;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ class AimSightFader : public engine::Component {
     void fade(engine::Entity& player);
     void restore(Faded& f);
     std::vector<Faded> faded_;
+    engine::Handle<engine::Camera> mainCamera_;
 };
 
 }  // namespace velmora

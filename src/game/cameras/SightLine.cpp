@@ -20,6 +20,12 @@ bool bodyBlocksSight(const glm::vec3& feet, const glm::vec3& eye, const glm::vec
     const glm::vec3 low = feet + glm::vec3(0.0f, 0.3f, 0.0f);
     const glm::vec3 shoulders = feet + glm::vec3(0.0f, 1.45f, 0.0f);
     const glm::vec3 head = feet + glm::vec3(0.0f, 1.68f, 0.0f);
+    // Every point of the body lies within half its height of its middle: a sight line passing
+    // farther than that and a body's radius from the middle cannot come near enough at any sample.
+    // Most players stand nowhere near the line, and this spares them the walk along it.
+    constexpr float kRoundingMargin = 0.05f;
+    const glm::vec3 middle = (low + head) * 0.5f;
+    if (segmentDistance(middle, eye, target) > (head.y - low.y) * 0.5f + kBodyRadius + kRoundingMargin) return false;
     // Sampled along the sight line, which is plenty at these sizes.
     constexpr int kSteps = 200;
     for (int i = 1; i < kSteps; ++i) {
