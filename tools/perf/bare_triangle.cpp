@@ -1,11 +1,12 @@
 // The least a window can cost on this driver: an SDL2 window with an OpenGL 3.3 context drawing
 // one triangle a frame for a few seconds, then exiting. tools/perf-table compares the game
-// window's peak memory with this one's.
+// window's peak memory and how soon its first frame shows with this one's.
 //
 // Usage: velmora_bare_triangle [SECONDS] [WxH]   (default 3 and 540x960)
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -102,7 +103,12 @@ int main(int argc, char** argv) {
         glBindVertexArray(vao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         SDL_GL_SwapWindow(window);
-        ++frames;
+        if (++frames == 1) {
+            // The same clock as the game's frame report, so the table can set the two side by side.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("first frame steady clock %.3f ms\n", std::chrono::duration<double, std::milli>(now).count());
+            std::fflush(stdout);
+        }
     }
     std::printf("frames %ld\n", frames);
 
