@@ -107,6 +107,27 @@ TEST_F(OffscreenRenderTest, SurfacesOutOfTheCamerasAndTheSunsViewAreSkipped) {
     EXPECT_EQ(pixels, before);
 }
 
+TEST_F(OffscreenRenderTest, PartsOfOneMeshDrawInOneCallEachInItsOwnColourAndPlace) {
+    render_test::Scene scene(world.runtime);
+    world.frame();
+    present();
+    const auto& stats = static_cast<engine::OffscreenDisplay&>(*display).view().renderer().stats();
+    const int calls = stats.drawCalls;
+    // The blue capsule takes the red one's mesh, squashed flat: one call fewer for its surface and
+    // one for its shadow, and the squashed one still lit as a capsule, not darkened by bent normals.
+    const Rgb blueBefore = atWorld(scene, scene.blue->transform().position());
+    auto* blue = scene.blue->get<engine::MeshRenderer>();
+    blue->mesh = scene.red->get<engine::MeshRenderer>()->mesh;
+    scene.blue->transform().setLocalScale({1.6f, 1.0f, 0.5f});
+    present();
+    EXPECT_EQ(stats.drawCalls, calls - 2);
+    const Rgb red = atWorld(scene, scene.red->transform().position());
+    EXPECT_GT(red.r, red.g + 80);
+    const Rgb squashed = atWorld(scene, scene.blue->transform().position());
+    EXPECT_GT(squashed.b, squashed.r + 80);
+    EXPECT_NEAR(squashed.b, blueBefore.b, 40);
+}
+
 TEST_F(OffscreenRenderTest, APatternAddedAfterTheViewIsMadeShowsFromTheNextFrame) {
     render_test::Scene scene(world.runtime);
     auto& ball = *scene.ball->get<engine::MeshRenderer>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/InstanceBatches.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
@@ -25,7 +26,8 @@ class Renderer {
   public:
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
-        int culled = 0;  // surfaces and casters skipped as out of the camera's or the sun's view
+        int culled = 0;     // surfaces and casters skipped as out of the camera's or the sun's view
+        int drawCalls = 0;  // of meshes, shadows included: one per batch of instances
     };
 
     explicit Renderer(GlslDialect dialect, const ViewQuality& quality = {});
@@ -50,8 +52,12 @@ class Renderer {
 
     void buildLit();  // with the surface patterns registered now
     void collect(Runtime& runtime, glm::vec3 eye);
-    void drawShadows(const glm::mat4& lightViewProjection);
-    void drawSurfaces(const std::vector<Draw>& draws, bool transparent, const Frustum& view);
+    void batchShadows(const glm::mat4& lightViewProjection);
+    void batchSurfaces(const Frustum& view);
+    void uploadInstances();
+    void drawBatch(const InstanceBatches::Batch& batch, std::size_t firstInstance);
+    void drawShadows();
+    void drawSurfaces(std::size_t from, std::size_t to);
     void setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
                           bool shadows);
     void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
@@ -64,6 +70,10 @@ class Renderer {
     ShadowMap shadow_;
     SpriteBatch lines_, particles_;
     std::vector<Draw> opaque_, transparent_;
+    InstanceBatches shadowBatches_, surfaceBatches_;
+    std::size_t opaqueBatches_ = 0;     // surfaceBatches_ up to here are opaque, the rest see-through
+    std::uint32_t instanceBuffer_ = 0;  // the shadow instances, then the surfaces'
+    std::size_t instanceBufferBytes_ = 0;
     std::vector<std::string> warnedPatterns_;
     Stats stats_;
     bool shadowsOn_ = false;

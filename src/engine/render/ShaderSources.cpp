@@ -8,8 +8,10 @@ const char* const ShaderSources::litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance (see InstanceBatches).
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aSecondaryColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
@@ -18,12 +20,21 @@ out vec3 vNormal;
 out vec3 vLocal;
 out vec2 vUv;
 out vec4 vShadowCoord;
+flat out vec4 vColor;
+flat out vec4 vSecondaryColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    // The cofactors are the inverse transpose scaled by the determinant: normals stay normal
+    // under uneven scaling without a matrix inverse per vertex, and flip back when mirrored.
+    mat3 m = mat3(aModel);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handedness = dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0;
+    vNormal = normalize(cofactors * aNormal) * handedness;
     vLocal = aPosition;
     vUv = aUv;
+    vColor = aColor;
+    vSecondaryColor = aSecondaryColor;
     // Looking the shadow up a little off the surface keeps lit faces free of acne.
     vShadowCoord = uShadowMatrix * vec4(vWorld + vNormal * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
@@ -36,8 +47,11 @@ in vec3 vNormal;
 in vec3 vLocal;
 in vec2 vUv;
 in vec4 vShadowCoord;
-uniform vec4 uColor;
-uniform vec4 uSecondaryColor;
+flat in vec4 vColor;
+flat in vec4 vSecondaryColor;
+// The draw's colours, under the names the surface patterns read; main() sets them first.
+vec4 uColor;
+vec4 uSecondaryColor;
 uniform int uPattern;
 uniform float uPatternScale;
 uniform int uUnlit;
@@ -80,6 +94,8 @@ float sunVisibility() {
 }
 
 void main() {
+    uColor = vColor;
+    uSecondaryColor = vSecondaryColor;
     vec4 base = surfaceColor();
     vec3 color = base.rgb;
     if (uUnlit == 0) {
@@ -106,8 +122,9 @@ std::string ShaderSources::litFragment(int shadowTaps) {
 
 const char* const ShaderSources::depthVertex = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;  // per instance
 uniform mat4 uMatrix;
-void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
+void main() { gl_Position = uMatrix * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* const ShaderSources::depthFragment = R"(

@@ -28,6 +28,17 @@ std::shared_ptr<engine::Mesh> meshOf(const engine::HumanoidRig::Shape& s) {
     return engine::MeshBuilder::sphere(s.radius, 12, 6);
 }
 
+// One mesh per bone, shared by every player: the view draws all players' copies of a part in one
+// call, which it can only do for the same mesh.
+const std::shared_ptr<engine::Mesh>& boneMesh(const engine::HumanoidRig& rig, std::size_t bone) {
+    static const std::vector<std::shared_ptr<engine::Mesh>> meshes = [&rig] {
+        std::vector<std::shared_ptr<engine::Mesh>> all;
+        for (const auto& b : rig.bones()) all.push_back(meshOf(b.shape));
+        return all;
+    }();
+    return meshes[bone];
+}
+
 }  // namespace
 
 engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owner, const HumanoidPaint& slotColours,
@@ -36,7 +47,8 @@ engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owne
     // The goal replay shows the players as they moved, poses and all, not just the ball.
     if (!owner.get<engine::ReplayTarget>()) owner.add<engine::ReplayTarget>();
     std::vector<engine::Entity*> bones;
-    for (const auto& bone : rig.bones()) {
+    for (std::size_t i = 0; i < rig.bones().size(); ++i) {
+        const auto& bone = rig.bones()[i];
         engine::Entity* parent = bone.parent >= 0 ? bones[static_cast<std::size_t>(bone.parent)] : &owner;
         engine::Entity& e = runtime.create(bone.name, parent);
         e.transform().setLocalPosition(bone.restPosition);
@@ -46,7 +58,7 @@ engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owne
         engine::Entity& solid = runtime.create(bone.name + " Solid", &e);
         solid.transform().setLocalPosition(bone.shape.offset);
         auto& r = solid.add<engine::MeshRenderer>();
-        r.mesh = meshOf(bone.shape);
+        r.mesh = boneMesh(rig, i);
         auto colour = slotColours.find(bone.slot);
         r.material.color = colour != slotColours.end() ? colour->second : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
         if (auto shared = sharedSlots.find(bone.slot); shared != sharedSlots.end()) r.sharedMaterial = shared->second;
