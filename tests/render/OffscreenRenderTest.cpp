@@ -8,6 +8,8 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/SurfacePatterns.h"
 #include "render/RenderTestScene.h"
+#include "scenes/level/MarkingLayout.h"
+#include "scenes/level/PitchMarkings.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -126,6 +128,43 @@ TEST_F(OffscreenRenderTest, PartsOfOneMeshDrawInOneCallEachInItsOwnColourAndPlac
     const Rgb squashed = atWorld(scene, scene.blue->transform().position());
     EXPECT_GT(squashed.b, squashed.r + 80);
     EXPECT_NEAR(squashed.b, blueBefore.b, 40);
+}
+
+TEST_F(OffscreenRenderTest, PaintedLinesFadeWithDistanceInsteadOfBreakingUp) {
+    engine::SurfacePatterns::add(velmora::pitchMarkings({100.0f, 60.0f}));
+    auto& turf = world.runtime.create("Turf").add<engine::MeshRenderer>();
+    turf.mesh = engine::MeshBuilder::plane({104.0f, 64.0f});
+    turf.material.color = render_test::Scene::kGrass;
+    turf.overlayPattern = "markings";
+    auto& cam = world.runtime.create("Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({-20.0f, 4.0f, 0.0f});
+    cam.transform().lookAt({10.0f, 0.0f, 0.0f});
+    auto& camera = cam.add<engine::Camera>();
+    world.frame();
+    present();
+    const auto screen = [&](glm::vec3 p) { return glm::vec2(camera.worldToScreenPoint(p, kSize)); };
+    // The brightest red across three rows: a line under a pixel wide lands on any one of them.
+    const auto lineRed = [&](glm::vec2 px) {
+        int best = 0;
+        for (int dy = -1; dy <= 1; ++dy) best = std::max(best, at({px.x, px.y + static_cast<float>(dy)}).r);
+        return best;
+    };
+    const int grass = at(screen({-5.0f, 0.0f, 3.0f})).r;
+    const float circle = velmora::MarkingLayout::of({100.0f, 60.0f}).circle;
+    EXPECT_GT(lineRed(screen({-circle, 0.0f, 0.0f})), grass + 80) << "the centre circle's near side, nearly in full";
+    // The halfway line 20 m off covers a fraction of each pixel's height: it shows fainter, but
+    // along its whole visible length, never in dashes.
+    int faintest = 255, brightest = 0;
+    for (float z = -8.0f; z <= 8.0f; z += 0.5f) {
+        if (std::abs(z) < 0.5f) continue;  // the centre spot
+        const int r = lineRed(screen({0.0f, 0.0f, z}));
+        faintest = std::min(faintest, r);
+        brightest = std::max(brightest, r);
+    }
+    EXPECT_GT(faintest, grass + 15);
+    EXPECT_LT(brightest, grass + 160);
+    EXPECT_LT(brightest - faintest, 40) << "an even line";
 }
 
 TEST_F(OffscreenRenderTest, APatternAddedAfterTheViewIsMadeShowsFromTheNextFrame) {

@@ -23,6 +23,7 @@ class InstanceBatches {
         const MeshCache::Gpu* mesh = nullptr;
         int pattern = 0;
         float patternScale = 1.0f;
+        int overlay = 0;
         bool unlit = false, doubleSided = false, receiveShadows = true;
         bool operator==(const Key&) const = default;
     };

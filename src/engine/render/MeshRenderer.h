@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,9 @@ class MeshRenderer : public Component {
     // A look several renderers draw with (a team's kit, the ball of the shop and of play): change
     // it once and every one of them shows the change on the next frame.
     std::shared_ptr<const Material> sharedMaterial;
+    // A surface pattern laid over the material's own once it is lit, by the pattern's alpha and
+    // unlit itself: lines painted on a turf, whichever pattern the turf has. "" for none.
+    std::string overlayPattern;
     bool castShadows = true;
     bool receiveShadows = true;
 

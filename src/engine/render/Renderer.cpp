@@ -164,6 +164,7 @@ void Renderer::batchShadows(const glm::mat4& lightViewProjection) {
         }
         InstanceBatches::Key key;
         key.mesh = d.gpu;
+        key.doubleSided = d.renderer->drawnMaterial().doubleSided;
         shadowBatches_.add(key, {d.model, glm::vec4(1.0f), glm::vec4(1.0f)});
         ++stats_.shadowCasters;
     }
@@ -178,8 +179,14 @@ void Renderer::batchSurfaces(const Frustum& view) {
             return;
         }
         const Material& m = d.renderer->drawnMaterial();
-        const InstanceBatches::Key key{d.gpu,         SurfacePatterns::id(m.pattern),          m.patternScale, m.unlit,
-                                       m.doubleSided, shadowsOn_ && d.renderer->receiveShadows};
+        InstanceBatches::Key key;
+        key.mesh = d.gpu;
+        key.pattern = SurfacePatterns::id(m.pattern);
+        key.patternScale = m.patternScale;
+        key.overlay = SurfacePatterns::id(d.renderer->overlayPattern);
+        key.unlit = m.unlit;
+        key.doubleSided = m.doubleSided;
+        key.receiveShadows = shadowsOn_ && d.renderer->receiveShadows;
         glm::vec4 color = m.color;
         if (!transparent) color.a = 1.0f;
         surfaceBatches_.add(key, {d.model, color, m.secondaryColor}, transparent);
@@ -221,16 +228,32 @@ void Renderer::drawBatch(const InstanceBatches::Batch& batch, std::size_t firstI
     glDrawElementsInstanced(GL_TRIANGLES, batch.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     ++stats_.drawCalls;
+    stats_.triangles += static_cast<long>(batch.key.mesh->indexCount / 3) * static_cast<long>(batch.count);
 }
 
 void Renderer::drawShadows() {
     shadow_.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // thin parts (nets, markings, open meshes) cast from both faces
+    // A closed surface's nearest point to the sun is on a face turned towards it: the faces turned
+    // away are left out, as in the view. Two-sided ones cast from both.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (const InstanceBatches::Batch& b : shadowBatches_.batches()) drawBatch(b, 0);
+    bool culling = false;
+    glDisable(GL_CULL_FACE);
+    for (const InstanceBatches::Batch& b : shadowBatches_.batches()) {
+        if (b.key.doubleSided == culling) {
+            culling = !b.key.doubleSided;
+            if (culling)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        }
+        drawBatch(b, 0);
+    }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -273,6 +296,7 @@ void Renderer::drawSurfaces(std::size_t from, std::size_t to) {
         }
         if (!last || k.pattern != last->pattern) glUniform1i(p.uniform("uPattern"), k.pattern);
         if (!last || k.patternScale != last->patternScale) glUniform1f(p.uniform("uPatternScale"), k.patternScale);
+        if (!last || k.overlay != last->overlay) glUniform1i(p.uniform("uOverlay"), k.overlay);
         if (!last || k.unlit != last->unlit) glUniform1i(p.uniform("uUnlit"), k.unlit ? 1 : 0);
         if (!last || k.receiveShadows != last->receiveShadows)
             glUniform1i(p.uniform("uReceiveShadows"), k.receiveShadows ? 1 : 0);

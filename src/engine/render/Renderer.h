@@ -26,8 +26,9 @@ class Renderer {
   public:
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
-        int culled = 0;     // surfaces and casters skipped as out of the camera's or the sun's view
-        int drawCalls = 0;  // of meshes, shadows included: one per batch of instances
+        int culled = 0;      // surfaces and casters skipped as out of the camera's or the sun's view
+        int drawCalls = 0;   // of meshes, shadows included: one per batch of instances
+        long triangles = 0;  // sent to be drawn, shadows included
     };
 
     explicit Renderer(GlslDialect dialect, const ViewQuality& quality = {});

@@ -54,6 +54,7 @@ vec4 uColor;
 vec4 uSecondaryColor;
 uniform int uPattern;
 uniform float uPatternScale;
+uniform int uOverlay;
 uniform int uUnlit;
 uniform int uReceiveShadows;
 uniform vec3 uLightDirection;
@@ -108,6 +109,10 @@ void main() {
         vec3 toEye = normalize(uCameraPosition - vWorld);
         float shine = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 48.0) * 0.2 * step(0.0001, facing);
         color = base.rgb * (ambient + uLightColor * facing * sun) + uLightColor * shine * sun;
+    }
+    if (uOverlay != 0) {
+        vec4 over = overlayColor();
+        color = mix(color, over.rgb, over.a);
     }
     float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog * uFogColor.a), base.a);

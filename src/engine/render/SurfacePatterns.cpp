@@ -59,6 +59,12 @@ std::string SurfacePatterns::shaderFunctions() {
         glsl += "    if (uPattern == " + std::to_string(i + 1) + ") {  // " + all[i].name + "\n        " +
                 all[i].colour + "\n    }\n";
     glsl += "    return uColor;\n}\n";
+    // The same patterns as an overlay, at a scale of one; see-through where none is set.
+    glsl += "vec4 overlayColor() {\n    float s = 1.0;\n";
+    for (std::size_t i = 0; i < all.size(); ++i)
+        glsl += "    if (uOverlay == " + std::to_string(i + 1) + ") {  // " + all[i].name + "\n        " +
+                all[i].colour + "\n    }\n";
+    glsl += "    return vec4(0.0);\n}\n";
     return glsl;
 }
 
