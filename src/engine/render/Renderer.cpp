@@ -51,12 +51,14 @@ Renderer::~Renderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool Renderer::ready() const { return lit_->valid() && depth_->valid() && sprite_->valid(); }
+bool Renderer::ready() const { return lit_->valid() && litSolid_->valid() && depth_->valid() && sprite_->valid(); }
 
 void Renderer::buildLit() {
     litPatterns_ = SurfacePatterns::revision();
     lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex,
                                            ShaderSources::litFragment(shadowTaps_).c_str(), "lit");
+    litSolid_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex,
+                                                ShaderSources::litFragment(shadowTaps_, false).c_str(), "lit solid");
 }
 
 void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
@@ -137,14 +139,20 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    lit_->use();
-    setSceneUniforms(*camera, size, light, ShadowMap::toTexture(lightViewProjection), shadows);
+    const glm::mat4 shadowMatrix = ShadowMap::toTexture(lightViewProjection);
+    for (ShaderProgram* p : {litSolid_.get(), lit_.get()}) {
+        p->use();
+        setSceneUniforms(*p, *camera, size, light, shadowMatrix, shadows);
+    }
     glDisable(GL_BLEND);
-    drawSurfaces(0, opaqueBatches_);
+    litSolid_->use();
+    drawSurfaces(*litSolid_, 0, opaqueBatches_, Patterns::Solid);
+    lit_->use();
+    drawSurfaces(*lit_, 0, opaqueBatches_, Patterns::Discarding);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawSurfaces(opaqueBatches_, surfaceBatches_.batches().size());
+    drawSurfaces(*lit_, opaqueBatches_, surfaceBatches_.batches().size(), Patterns::All);
     drawSprites(runtime, *camera, camera->viewProjection(size));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -257,9 +265,8 @@ void Renderer::drawShadows() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light,
+void Renderer::setSceneUniforms(ShaderProgram& p, const Camera& camera, glm::ivec2 size, const Light* light,
                                 const glm::mat4& shadowMatrix, bool shadows) {
-    ShaderProgram& p = *lit_;
     setMat4(p, "uViewProjection", camera.viewProjection(size));
     setMat4(p, "uShadowMatrix", shadowMatrix);
     setVec3(p, "uCameraPosition", camera.transform().position());
@@ -280,13 +287,14 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
     glUniform2f(p.uniform("uFogRange"), camera.farClip * 0.15f, camera.farClip * 0.6f);
 }
 
-void Renderer::drawSurfaces(std::size_t from, std::size_t to) {
-    ShaderProgram& p = *lit_;
+void Renderer::drawSurfaces(ShaderProgram& p, std::size_t from, std::size_t to, Patterns which) {
     const std::size_t firstInstance = shadowBatches_.instances().size();
     const InstanceBatches::Key* last = nullptr;
     for (std::size_t i = from; i < to; ++i) {
         const InstanceBatches::Batch& b = surfaceBatches_.batches()[i];
         const InstanceBatches::Key& k = b.key;
+        const bool discards = SurfacePatterns::discards(k.pattern) || SurfacePatterns::discards(k.overlay);
+        if ((which == Patterns::Solid && discards) || (which == Patterns::Discarding && !discards)) continue;
         // Only what changed from the batch before is sent again.
         if (!last || k.doubleSided != last->doubleSided) {
             if (k.doubleSided)

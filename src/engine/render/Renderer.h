@@ -58,14 +58,18 @@ class Renderer {
     void uploadInstances();
     void drawBatch(const InstanceBatches::Batch& batch, std::size_t firstInstance);
     void drawShadows();
-    void drawSurfaces(std::size_t from, std::size_t to);
-    void setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
-                          bool shadows);
+    // Which of a run of batches a program draws: those whose patterns never discard, the others, or all.
+    enum class Patterns { Solid, Discarding, All };
+    void drawSurfaces(ShaderProgram& p, std::size_t from, std::size_t to, Patterns which);
+    void setSceneUniforms(ShaderProgram& p, const Camera& camera, glm::ivec2 size, const Light* light,
+                          const glm::mat4& shadowMatrix, bool shadows);
     void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
 
     GlslDialect dialect_;
     int shadowTaps_;
-    std::unique_ptr<ShaderProgram> lit_, depth_, sprite_;
+    // lit_ draws every pattern; litSolid_ leaves out those that discard, so it tests depth before
+    // shading and hidden fragments cost nothing.
+    std::unique_ptr<ShaderProgram> lit_, litSolid_, depth_, sprite_;
     std::uint64_t litPatterns_ = 0;  // the surface patterns' revision lit_ was built with
     MeshCache meshes_;
     ShadowMap shadow_;

@@ -119,10 +119,10 @@ void main() {
 }
 )";
 
-std::string ShaderSources::litFragment(int shadowTaps) {
+std::string ShaderSources::litFragment(int shadowTaps, bool discarding) {
     // A constant, so the compiler drops the taps not taken.
     const std::string taps = "const int kShadowTaps = " + std::to_string(shadowTaps == 1 ? 1 : 4) + ";\n";
-    return taps + litFragmentInputs + SurfacePatterns::shaderFunctions() + litFragmentLighting;
+    return taps + litFragmentInputs + SurfacePatterns::shaderFunctions(discarding) + litFragmentLighting;
 }
 
 const char* const ShaderSources::depthVertex = R"(
