@@ -95,6 +95,28 @@ TEST_F(OffscreenRenderTest, TheSunCastsShadowsOnTheField) {
     EXPECT_GT(unshaded.g, lit.g * 0.9);
 }
 
+TEST_F(OffscreenRenderTest, AShadowStandInCastsInPlaceOfTheMesh) {
+    render_test::Scene scene(world.runtime);
+    world.frame();
+    const glm::vec3 sun = world.runtime.findFirst<engine::Light>()->direction();
+    const glm::vec3 middle = scene.red->transform().position() + glm::vec3(0.0f, 0.45f, 0.0f);
+    const glm::vec3 shade = middle + sun * (middle.y / -sun.y);
+    present();
+    const auto& stats = static_cast<engine::OffscreenDisplay&>(*display).view().renderer().stats();
+    const long triangles = stats.triangles;
+    const Rgb fine = atWorld(scene, shade);
+
+    auto* red = scene.red->get<engine::MeshRenderer>();
+    red->shadowMesh = engine::MeshBuilder::capsule(0.45f, 1.8f, 6, 2);
+    present();
+    EXPECT_LT(stats.triangles, triangles);
+    EXPECT_NEAR(atWorld(scene, shade).g, fine.g, 12) << "the same shadow";
+
+    red->shadowMesh = engine::MeshBuilder::box(glm::vec3(0.01f));  // casts next to nothing
+    present();
+    EXPECT_GT(atWorld(scene, shade).g, fine.g + 20);
+}
+
 TEST_F(OffscreenRenderTest, SurfacesOutOfTheCamerasAndTheSunsViewAreSkipped) {
     render_test::Scene scene(world.runtime);
     world.frame();

@@ -20,6 +20,9 @@ class MeshRenderer : public Component {
     // A surface pattern laid over the material's own once it is lit, by the pattern's alpha and
     // unlit itself: lines painted on a turf, whichever pattern the turf has. "" for none.
     std::string overlayPattern;
+    // A coarser copy of the mesh for the sun's depth pass, or none to cast the mesh itself: a
+    // shadow shows no facets, and every triangle costs a software rasteriser's one setup thread.
+    std::shared_ptr<Mesh> shadowMesh;
     bool castShadows = true;
     bool receiveShadows = true;
 

@@ -171,7 +171,8 @@ void Renderer::batchShadows(const glm::mat4& lightViewProjection) {
             continue;
         }
         InstanceBatches::Key key;
-        key.mesh = d.gpu;
+        const auto& standIn = d.renderer->shadowMesh;
+        key.mesh = standIn && !standIn->indices.empty() ? &meshes_.get(standIn) : d.gpu;
         key.doubleSided = d.renderer->drawnMaterial().doubleSided;
         shadowBatches_.add(key, {d.model, glm::vec4(1.0f), glm::vec4(1.0f)});
         ++stats_.shadowCasters;

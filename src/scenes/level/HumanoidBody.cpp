@@ -19,21 +19,29 @@ const engine::HumanoidRig& humanoidRig() {
 
 namespace {
 
-std::shared_ptr<engine::Mesh> meshOf(const engine::HumanoidRig::Shape& s) {
+// `coarse` for the shadow's stand-in: round parts with a third of the facets.
+std::shared_ptr<engine::Mesh> meshOf(const engine::HumanoidRig::Shape& s, bool coarse) {
     switch (s.kind) {
-        case engine::HumanoidRig::ShapeKind::Capsule: return engine::MeshBuilder::capsule(s.radius, s.height, 12, 4);
+        case engine::HumanoidRig::ShapeKind::Capsule:
+            return coarse ? engine::MeshBuilder::capsule(s.radius, s.height, 6, 2)
+                          : engine::MeshBuilder::capsule(s.radius, s.height, 12, 4);
         case engine::HumanoidRig::ShapeKind::Box: return engine::MeshBuilder::box(s.size);
         case engine::HumanoidRig::ShapeKind::Sphere: break;
     }
-    return engine::MeshBuilder::sphere(s.radius, 12, 6);
+    return coarse ? engine::MeshBuilder::sphere(s.radius, 6, 4) : engine::MeshBuilder::sphere(s.radius, 12, 6);
 }
 
 // One mesh per bone, shared by every player: the view draws all players' copies of a part in one
 // call, which it can only do for the same mesh.
-const std::shared_ptr<engine::Mesh>& boneMesh(const engine::HumanoidRig& rig, std::size_t bone) {
-    static const std::vector<std::shared_ptr<engine::Mesh>> meshes = [&rig] {
-        std::vector<std::shared_ptr<engine::Mesh>> all;
-        for (const auto& b : rig.bones()) all.push_back(meshOf(b.shape));
+struct BoneMeshes {
+    std::shared_ptr<engine::Mesh> look, shadow;  // a box casts itself
+};
+const BoneMeshes& boneMeshes(const engine::HumanoidRig& rig, std::size_t bone) {
+    static const std::vector<BoneMeshes> meshes = [&rig] {
+        std::vector<BoneMeshes> all;
+        for (const auto& b : rig.bones())
+            all.push_back({meshOf(b.shape, false),
+                           b.shape.kind == engine::HumanoidRig::ShapeKind::Box ? nullptr : meshOf(b.shape, true)});
         return all;
     }();
     return meshes[bone];
@@ -58,7 +66,8 @@ engine::Entity& buildHumanoidBody(engine::Runtime& runtime, engine::Entity& owne
         engine::Entity& solid = runtime.create(bone.name + " Solid", &e);
         solid.transform().setLocalPosition(bone.shape.offset);
         auto& r = solid.add<engine::MeshRenderer>();
-        r.mesh = boneMesh(rig, i);
+        r.mesh = boneMeshes(rig, i).look;
+        r.shadowMesh = boneMeshes(rig, i).shadow;
         auto colour = slotColours.find(bone.slot);
         r.material.color = colour != slotColours.end() ? colour->second : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
         if (auto shared = sharedSlots.find(bone.slot); shared != sharedSlots.end()) r.sharedMaterial = shared->second;
