@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 #include "BusiestLevel.h"
 
@@ -14,12 +17,22 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenDisplay.h"
 #include "engine/ui/UiOverlay.h"
 #include "levelrun/LevelRun.h"
 #include "scenes/level/MatchPatterns.h"
 #include "scenes/level/SportMeshes.h"
 
 namespace {
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 engine::MeshRenderer& part(engine::Runtime& rt, engine::Entity* parent, std::shared_ptr<engine::Mesh> mesh,
                            glm::vec3 at, glm::vec4 color) {
@@ -124,11 +137,20 @@ void BM_PresentBusyLevel(benchmark::State& state) {
     run.runUntil(2.2);                // faded in, the first kicker waiting for a swipe
     display->present(run.runtime());  // shaders and buffers made outside the timing
     glFinish();
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         display->present(run.runtime());
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The rasteriser's threads do most of the work: on a shared machine their time is a steadier
+    // figure than the wall clock, which waits whenever they do not all get a core.
+    state.counters["cpu_ms_all_threads"] =
+        (processCpuSeconds() - cpuBefore) * 1000.0 /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const auto& stats = static_cast<engine::OffscreenDisplay&>(*display).view().renderer().stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.SetLabel("level " + std::to_string(level + 1) + " aim view with its HUD");
 }
 BENCHMARK(BM_PresentBusyLevel)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();

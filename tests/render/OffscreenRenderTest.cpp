@@ -8,6 +8,8 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/SurfacePatterns.h"
 #include "render/RenderTestScene.h"
+#include "scenes/level/MarkingLayout.h"
+#include "scenes/level/PitchMarkings.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -93,6 +95,28 @@ TEST_F(OffscreenRenderTest, TheSunCastsShadowsOnTheField) {
     EXPECT_GT(unshaded.g, lit.g * 0.9);
 }
 
+TEST_F(OffscreenRenderTest, AShadowStandInCastsInPlaceOfTheMesh) {
+    render_test::Scene scene(world.runtime);
+    world.frame();
+    const glm::vec3 sun = world.runtime.findFirst<engine::Light>()->direction();
+    const glm::vec3 middle = scene.red->transform().position() + glm::vec3(0.0f, 0.45f, 0.0f);
+    const glm::vec3 shade = middle + sun * (middle.y / -sun.y);
+    present();
+    const auto& stats = static_cast<engine::OffscreenDisplay&>(*display).view().renderer().stats();
+    const long triangles = stats.triangles;
+    const Rgb fine = atWorld(scene, shade);
+
+    auto* red = scene.red->get<engine::MeshRenderer>();
+    red->shadowMesh = engine::MeshBuilder::capsule(0.45f, 1.8f, 6, 2);
+    present();
+    EXPECT_LT(stats.triangles, triangles);
+    EXPECT_NEAR(atWorld(scene, shade).g, fine.g, 12) << "the same shadow";
+
+    red->shadowMesh = engine::MeshBuilder::box(glm::vec3(0.01f));  // casts next to nothing
+    present();
+    EXPECT_GT(atWorld(scene, shade).g, fine.g + 20);
+}
+
 TEST_F(OffscreenRenderTest, SurfacesOutOfTheCamerasAndTheSunsViewAreSkipped) {
     render_test::Scene scene(world.runtime);
     world.frame();
@@ -105,6 +129,64 @@ TEST_F(OffscreenRenderTest, SurfacesOutOfTheCamerasAndTheSunsViewAreSkipped) {
     present();
     EXPECT_EQ(view.renderer().stats().culled, 2);  // its surface and its shadow
     EXPECT_EQ(pixels, before);
+}
+
+TEST_F(OffscreenRenderTest, PartsOfOneMeshDrawInOneCallEachInItsOwnColourAndPlace) {
+    render_test::Scene scene(world.runtime);
+    world.frame();
+    present();
+    const auto& stats = static_cast<engine::OffscreenDisplay&>(*display).view().renderer().stats();
+    const int calls = stats.drawCalls;
+    // The blue capsule takes the red one's mesh, squashed flat: one call fewer for its surface and
+    // one for its shadow, and the squashed one still lit as a capsule, not darkened by bent normals.
+    const Rgb blueBefore = atWorld(scene, scene.blue->transform().position());
+    auto* blue = scene.blue->get<engine::MeshRenderer>();
+    blue->mesh = scene.red->get<engine::MeshRenderer>()->mesh;
+    scene.blue->transform().setLocalScale({1.6f, 1.0f, 0.5f});
+    present();
+    EXPECT_EQ(stats.drawCalls, calls - 2);
+    const Rgb red = atWorld(scene, scene.red->transform().position());
+    EXPECT_GT(red.r, red.g + 80);
+    const Rgb squashed = atWorld(scene, scene.blue->transform().position());
+    EXPECT_GT(squashed.b, squashed.r + 80);
+    EXPECT_NEAR(squashed.b, blueBefore.b, 40);
+}
+
+TEST_F(OffscreenRenderTest, PaintedLinesFadeWithDistanceInsteadOfBreakingUp) {
+    engine::SurfacePatterns::add(velmora::pitchMarkings({100.0f, 60.0f}));
+    auto& turf = world.runtime.create("Turf").add<engine::MeshRenderer>();
+    turf.mesh = engine::MeshBuilder::plane({104.0f, 64.0f});
+    turf.material.color = render_test::Scene::kGrass;
+    turf.overlayPattern = "markings";
+    auto& cam = world.runtime.create("Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({-20.0f, 4.0f, 0.0f});
+    cam.transform().lookAt({10.0f, 0.0f, 0.0f});
+    auto& camera = cam.add<engine::Camera>();
+    world.frame();
+    present();
+    const auto screen = [&](glm::vec3 p) { return glm::vec2(camera.worldToScreenPoint(p, kSize)); };
+    // The brightest red across three rows: a line under a pixel wide lands on any one of them.
+    const auto lineRed = [&](glm::vec2 px) {
+        int best = 0;
+        for (int dy = -1; dy <= 1; ++dy) best = std::max(best, at({px.x, px.y + static_cast<float>(dy)}).r);
+        return best;
+    };
+    const int grass = at(screen({-5.0f, 0.0f, 3.0f})).r;
+    const float circle = velmora::MarkingLayout::of({100.0f, 60.0f}).circle;
+    EXPECT_GT(lineRed(screen({-circle, 0.0f, 0.0f})), grass + 80) << "the centre circle's near side, nearly in full";
+    // The halfway line 20 m off covers a fraction of each pixel's height: it shows fainter, but
+    // along its whole visible length, never in dashes.
+    int faintest = 255, brightest = 0;
+    for (float z = -8.0f; z <= 8.0f; z += 0.5f) {
+        if (std::abs(z) < 0.5f) continue;  // the centre spot
+        const int r = lineRed(screen({0.0f, 0.0f, z}));
+        faintest = std::min(faintest, r);
+        brightest = std::max(brightest, r);
+    }
+    EXPECT_GT(faintest, grass + 15);
+    EXPECT_LT(brightest, grass + 160);
+    EXPECT_LT(brightest - faintest, 40) << "an even line";
 }
 
 TEST_F(OffscreenRenderTest, APatternAddedAfterTheViewIsMadeShowsFromTheNextFrame) {

@@ -29,4 +29,18 @@ TEST(SurfacePatterns, NamesKeepTheirNumberAndOnlyNewGlslChangesTheRevision) {
     EXPECT_NE(glsl.find("if (uPattern == " + std::to_string(dots) + ")"), std::string::npos);
 }
 
+TEST(SurfacePatterns, PatternsThatDiscardAreLeftOutOfTheProgramThatTestsDepthFirst) {
+    SurfacePatterns::add({"testHoles", "", "if (vUv.x > 0.5) discard;\n        return uColor;"});
+    const int holes = SurfacePatterns::id("testHoles");
+    EXPECT_TRUE(SurfacePatterns::discards(holes));
+    for (int plain : {0, SurfacePatterns::id("stripes"), 999}) EXPECT_FALSE(SurfacePatterns::discards(plain)) << plain;
+
+    const std::string every = SurfacePatterns::shaderFunctions(), solid = SurfacePatterns::shaderFunctions(false);
+    const std::string branch = "if (uPattern == " + std::to_string(holes) + ")";
+    EXPECT_NE(every.find(branch), std::string::npos);
+    EXPECT_EQ(solid.find(branch), std::string::npos);
+    EXPECT_EQ(solid.find("discard"), std::string::npos);
+    EXPECT_NE(solid.find("if (uPattern == " + std::to_string(SurfacePatterns::id("stripes")) + ")"), std::string::npos);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,12 @@ class MeshRenderer : public Component {
     // A look several renderers draw with (a team's kit, the ball of the shop and of play): change
     // it once and every one of them shows the change on the next frame.
     std::shared_ptr<const Material> sharedMaterial;
+    // A surface pattern laid over the material's own once it is lit, by the pattern's alpha and
+    // unlit itself: lines painted on a turf, whichever pattern the turf has. "" for none.
+    std::string overlayPattern;
+    // A coarser copy of the mesh for the sun's depth pass, or none to cast the mesh itself: a
+    // shadow shows no facets, and every triangle costs a software rasteriser's one setup thread.
+    std::shared_ptr<Mesh> shadowMesh;
     bool castShadows = true;
     bool receiveShadows = true;
 

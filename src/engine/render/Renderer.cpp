@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 #include <algorithm>
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Runtime.h"
@@ -43,16 +44,21 @@ Renderer::Renderer(GlslDialect dialect, const ViewQuality& quality)
                                               "sprite")),
       shadow_(quality.shadowMapSize) {
     buildLit();
+    glGenBuffers(1, &instanceBuffer_);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
 
-bool Renderer::ready() const { return lit_->valid() && depth_->valid() && sprite_->valid(); }
+bool Renderer::ready() const { return lit_->valid() && litSolid_->valid() && depth_->valid() && sprite_->valid(); }
 
 void Renderer::buildLit() {
     litPatterns_ = SurfacePatterns::revision();
     lit_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex,
                                            ShaderSources::litFragment(shadowTaps_).c_str(), "lit");
+    litSolid_ = std::make_unique<ShaderProgram>(dialect_, ShaderSources::litVertex,
+                                                ShaderSources::litFragment(shadowTaps_, false).c_str(), "lit solid");
 }
 
 void Renderer::collect(Runtime& runtime, glm::vec3 eye) {
@@ -105,9 +111,19 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     const glm::vec3 sun = light ? glm::normalize(light->direction()) : kDefaultSun;
     const bool shadows = light && light->shadows && light->shadowStrength > 0.0f && shadow_.ensure();
     glm::mat4 lightViewProjection(1.0f);
+    shadowBatches_.clear();
     if (shadows) {
         lightViewProjection = ShadowMap::fit(*camera, size, sun, light->shadowDistance, shadow_.size());
-        drawShadows(lightViewProjection);
+        batchShadows(lightViewProjection);
+    }
+    shadowsOn_ = shadows;
+    const Frustum view(camera->viewProjection(size));
+    batchSurfaces(view);
+    uploadInstances();
+    if (shadows) {
+        depth_->use();
+        setMat4(*depth_, "uMatrix", lightViewProjection);
+        drawShadows();
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -123,15 +139,20 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    lit_->use();
-    setSceneUniforms(*camera, size, light, ShadowMap::toTexture(lightViewProjection), shadows);
-    const Frustum view(camera->viewProjection(size));
+    const glm::mat4 shadowMatrix = ShadowMap::toTexture(lightViewProjection);
+    for (ShaderProgram* p : {litSolid_.get(), lit_.get()}) {
+        p->use();
+        setSceneUniforms(*p, *camera, size, light, shadowMatrix, shadows);
+    }
     glDisable(GL_BLEND);
-    drawSurfaces(opaque_, false, view);
+    litSolid_->use();
+    drawSurfaces(*litSolid_, 0, opaqueBatches_, Patterns::Solid);
+    lit_->use();
+    drawSurfaces(*lit_, 0, opaqueBatches_, Patterns::Discarding);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawSurfaces(transparent_, true, view);
+    drawSurfaces(*lit_, opaqueBatches_, surfaceBatches_.batches().size(), Patterns::All);
     drawSprites(runtime, *camera, camera->viewProjection(size));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -141,14 +162,7 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     glUseProgram(0);
 }
 
-void Renderer::drawShadows(const glm::mat4& lightViewProjection) {
-    shadow_.begin();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // thin parts (nets, markings, open meshes) cast from both faces
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    depth_->use();
+void Renderer::batchShadows(const glm::mat4& lightViewProjection) {
     const Frustum sunView(lightViewProjection);
     for (const Draw& d : opaque_) {
         if (!d.renderer->castShadows) continue;
@@ -156,17 +170,104 @@ void Renderer::drawShadows(const glm::mat4& lightViewProjection) {
             ++stats_.culled;
             continue;
         }
-        setMat4(*depth_, "uMatrix", lightViewProjection * d.model);
-        glBindVertexArray(d.gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        InstanceBatches::Key key;
+        const auto& standIn = d.renderer->shadowMesh;
+        key.mesh = standIn && !standIn->indices.empty() ? &meshes_.get(standIn) : d.gpu;
+        key.doubleSided = d.renderer->drawnMaterial().doubleSided;
+        shadowBatches_.add(key, {d.model, glm::vec4(1.0f), glm::vec4(1.0f)});
         ++stats_.shadowCasters;
     }
+    shadowBatches_.finish();
+}
+
+void Renderer::batchSurfaces(const Frustum& view) {
+    surfaceBatches_.clear();
+    auto add = [&](const Draw& d, bool transparent) {
+        if (!view.mayContain(d.centre, d.radius)) {
+            ++stats_.culled;
+            return;
+        }
+        const Material& m = d.renderer->drawnMaterial();
+        InstanceBatches::Key key;
+        key.mesh = d.gpu;
+        key.pattern = SurfacePatterns::id(m.pattern);
+        key.patternScale = m.patternScale;
+        key.overlay = SurfacePatterns::id(d.renderer->overlayPattern);
+        key.unlit = m.unlit;
+        key.doubleSided = m.doubleSided;
+        key.receiveShadows = shadowsOn_ && d.renderer->receiveShadows;
+        glm::vec4 color = m.color;
+        if (!transparent) color.a = 1.0f;
+        surfaceBatches_.add(key, {d.model, color, m.secondaryColor}, transparent);
+    };
+    for (const Draw& d : opaque_) add(d, false);
+    opaqueBatches_ = surfaceBatches_.batches().size();
+    for (const Draw& d : transparent_) add(d, true);
+    surfaceBatches_.finish();
+}
+
+void Renderer::uploadInstances() {
+    using Instance = InstanceBatches::Instance;
+    const std::size_t shadowBytes = shadowBatches_.instances().size() * sizeof(Instance);
+    const std::size_t surfaceBytes = surfaceBatches_.instances().size() * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each frame lets the driver keep drawing from the last one meanwhile.
+    instanceBufferBytes_ = std::max(instanceBufferBytes_, shadowBytes + surfaceBytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBufferBytes_), nullptr, GL_STREAM_DRAW);
+    if (shadowBytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(shadowBytes), shadowBatches_.instances().data());
+    if (surfaceBytes)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shadowBytes), static_cast<GLsizeiptr>(surfaceBytes),
+                        surfaceBatches_.instances().data());
+}
+
+void Renderer::drawBatch(const InstanceBatches::Batch& batch, std::size_t firstInstance) {
+    using Instance = InstanceBatches::Instance;
+    glBindVertexArray(batch.key.mesh->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // The instance attributes belong to the mesh's vertex array: point them at this batch's run.
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t at = (firstInstance + batch.first) * sizeof(Instance);
+    const std::size_t offsets[6] = {0, 16, 32, 48, offsetof(Instance, color), offsetof(Instance, secondaryColor)};
+    for (GLuint i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(3 + i);
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(at + offsets[i]));
+        glVertexAttribDivisor(3 + i, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, batch.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<long>(batch.key.mesh->indexCount / 3) * static_cast<long>(batch.count);
+}
+
+void Renderer::drawShadows() {
+    shadow_.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // A closed surface's nearest point to the sun is on a face turned towards it: the faces turned
+    // away are left out, as in the view. Two-sided ones cast from both.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    bool culling = false;
+    glDisable(GL_CULL_FACE);
+    for (const InstanceBatches::Batch& b : shadowBatches_.batches()) {
+        if (b.key.doubleSided == culling) {
+            culling = !b.key.doubleSided;
+            if (culling)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        }
+        drawBatch(b, 0);
+    }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light,
+void Renderer::setSceneUniforms(ShaderProgram& p, const Camera& camera, glm::ivec2 size, const Light* light,
                                 const glm::mat4& shadowMatrix, bool shadows) {
-    ShaderProgram& p = *lit_;
     setMat4(p, "uViewProjection", camera.viewProjection(size));
     setMat4(p, "uShadowMatrix", shadowMatrix);
     setVec3(p, "uCameraPosition", camera.transform().position());
@@ -185,34 +286,31 @@ void Renderer::setSceneUniforms(const Camera& camera, glm::ivec2 size, const Lig
     // Distant ground melts into the sky colour instead of ending in a hard edge.
     setVec4(p, "uFogColor", glm::vec4(glm::vec3(camera.clearColor), 0.55f));
     glUniform2f(p.uniform("uFogRange"), camera.farClip * 0.15f, camera.farClip * 0.6f);
-    shadowsOn_ = shadows;
 }
 
-void Renderer::drawSurfaces(const std::vector<Draw>& draws, bool transparent, const Frustum& view) {
-    ShaderProgram& p = *lit_;
-    for (const Draw& d : draws) {
-        if (!view.mayContain(d.centre, d.radius)) {
-            ++stats_.culled;
-            continue;
+void Renderer::drawSurfaces(ShaderProgram& p, std::size_t from, std::size_t to, Patterns which) {
+    const std::size_t firstInstance = shadowBatches_.instances().size();
+    const InstanceBatches::Key* last = nullptr;
+    for (std::size_t i = from; i < to; ++i) {
+        const InstanceBatches::Batch& b = surfaceBatches_.batches()[i];
+        const InstanceBatches::Key& k = b.key;
+        const bool discards = SurfacePatterns::discards(k.pattern) || SurfacePatterns::discards(k.overlay);
+        if ((which == Patterns::Solid && discards) || (which == Patterns::Discarding && !discards)) continue;
+        // Only what changed from the batch before is sent again.
+        if (!last || k.doubleSided != last->doubleSided) {
+            if (k.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
         }
-        const Material& m = d.renderer->drawnMaterial();
-        if (m.doubleSided)
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-        setMat4(p, "uModel", d.model);
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix3fv(p.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glm::vec4 color = m.color;
-        if (!transparent) color.a = 1.0f;
-        setVec4(p, "uColor", color);
-        setVec4(p, "uSecondaryColor", m.secondaryColor);
-        glUniform1i(p.uniform("uPattern"), SurfacePatterns::id(m.pattern));
-        glUniform1f(p.uniform("uPatternScale"), m.patternScale);
-        glUniform1i(p.uniform("uUnlit"), m.unlit ? 1 : 0);
-        glUniform1i(p.uniform("uReceiveShadows"), shadowsOn_ && d.renderer->receiveShadows ? 1 : 0);
-        glBindVertexArray(d.gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (!last || k.pattern != last->pattern) glUniform1i(p.uniform("uPattern"), k.pattern);
+        if (!last || k.patternScale != last->patternScale) glUniform1f(p.uniform("uPatternScale"), k.patternScale);
+        if (!last || k.overlay != last->overlay) glUniform1i(p.uniform("uOverlay"), k.overlay);
+        if (!last || k.unlit != last->unlit) glUniform1i(p.uniform("uUnlit"), k.unlit ? 1 : 0);
+        if (!last || k.receiveShadows != last->receiveShadows)
+            glUniform1i(p.uniform("uReceiveShadows"), k.receiveShadows ? 1 : 0);
+        drawBatch(b, firstInstance);
+        last = &k;
     }
 }
 

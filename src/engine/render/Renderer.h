@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/InstanceBatches.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
@@ -25,7 +26,9 @@ class Renderer {
   public:
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
-        int culled = 0;  // surfaces and casters skipped as out of the camera's or the sun's view
+        int culled = 0;      // surfaces and casters skipped as out of the camera's or the sun's view
+        int drawCalls = 0;   // of meshes, shadows included: one per batch of instances
+        long triangles = 0;  // sent to be drawn, shadows included
     };
 
     explicit Renderer(GlslDialect dialect, const ViewQuality& quality = {});
@@ -50,20 +53,32 @@ class Renderer {
 
     void buildLit();  // with the surface patterns registered now
     void collect(Runtime& runtime, glm::vec3 eye);
-    void drawShadows(const glm::mat4& lightViewProjection);
-    void drawSurfaces(const std::vector<Draw>& draws, bool transparent, const Frustum& view);
-    void setSceneUniforms(const Camera& camera, glm::ivec2 size, const Light* light, const glm::mat4& shadowMatrix,
-                          bool shadows);
+    void batchShadows(const glm::mat4& lightViewProjection);
+    void batchSurfaces(const Frustum& view);
+    void uploadInstances();
+    void drawBatch(const InstanceBatches::Batch& batch, std::size_t firstInstance);
+    void drawShadows();
+    // Which of a run of batches a program draws: those whose patterns never discard, the others, or all.
+    enum class Patterns { Solid, Discarding, All };
+    void drawSurfaces(ShaderProgram& p, std::size_t from, std::size_t to, Patterns which);
+    void setSceneUniforms(ShaderProgram& p, const Camera& camera, glm::ivec2 size, const Light* light,
+                          const glm::mat4& shadowMatrix, bool shadows);
     void drawSprites(Runtime& runtime, const Camera& camera, const glm::mat4& viewProjection);
 
     GlslDialect dialect_;
     int shadowTaps_;
-    std::unique_ptr<ShaderProgram> lit_, depth_, sprite_;
+    // lit_ draws every pattern; litSolid_ leaves out those that discard, so it tests depth before
+    // shading and hidden fragments cost nothing.
+    std::unique_ptr<ShaderProgram> lit_, litSolid_, depth_, sprite_;
     std::uint64_t litPatterns_ = 0;  // the surface patterns' revision lit_ was built with
     MeshCache meshes_;
     ShadowMap shadow_;
     SpriteBatch lines_, particles_;
     std::vector<Draw> opaque_, transparent_;
+    InstanceBatches shadowBatches_, surfaceBatches_;
+    std::size_t opaqueBatches_ = 0;     // surfaceBatches_ up to here are opaque, the rest see-through
+    std::uint32_t instanceBuffer_ = 0;  // the shadow instances, then the surfaces'
+    std::size_t instanceBufferBytes_ = 0;
     std::vector<std::string> warnedPatterns_;
     Stats stats_;
     bool shadowsOn_ = false;

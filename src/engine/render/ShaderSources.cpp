@@ -8,8 +8,10 @@ const char* const ShaderSources::litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance (see InstanceBatches).
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aSecondaryColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
@@ -18,12 +20,21 @@ out vec3 vNormal;
 out vec3 vLocal;
 out vec2 vUv;
 out vec4 vShadowCoord;
+flat out vec4 vColor;
+flat out vec4 vSecondaryColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    // The cofactors are the inverse transpose scaled by the determinant: normals stay normal
+    // under uneven scaling without a matrix inverse per vertex, and flip back when mirrored.
+    mat3 m = mat3(aModel);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handedness = dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0;
+    vNormal = normalize(cofactors * aNormal) * handedness;
     vLocal = aPosition;
     vUv = aUv;
+    vColor = aColor;
+    vSecondaryColor = aSecondaryColor;
     // Looking the shadow up a little off the surface keeps lit faces free of acne.
     vShadowCoord = uShadowMatrix * vec4(vWorld + vNormal * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
@@ -36,10 +47,14 @@ in vec3 vNormal;
 in vec3 vLocal;
 in vec2 vUv;
 in vec4 vShadowCoord;
-uniform vec4 uColor;
-uniform vec4 uSecondaryColor;
+flat in vec4 vColor;
+flat in vec4 vSecondaryColor;
+// The draw's colours, under the names the surface patterns read; main() sets them first.
+vec4 uColor;
+vec4 uSecondaryColor;
 uniform int uPattern;
 uniform float uPatternScale;
+uniform int uOverlay;
 uniform int uUnlit;
 uniform int uReceiveShadows;
 uniform vec3 uLightDirection;
@@ -80,6 +95,8 @@ float sunVisibility() {
 }
 
 void main() {
+    uColor = vColor;
+    uSecondaryColor = vSecondaryColor;
     vec4 base = surfaceColor();
     vec3 color = base.rgb;
     if (uUnlit == 0) {
@@ -93,21 +110,26 @@ void main() {
         float shine = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 48.0) * 0.2 * step(0.0001, facing);
         color = base.rgb * (ambient + uLightColor * facing * sun) + uLightColor * shine * sun;
     }
+    if (uOverlay != 0) {
+        vec4 over = overlayColor();
+        color = mix(color, over.rgb, over.a);
+    }
     float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog * uFogColor.a), base.a);
 }
 )";
 
-std::string ShaderSources::litFragment(int shadowTaps) {
+std::string ShaderSources::litFragment(int shadowTaps, bool discarding) {
     // A constant, so the compiler drops the taps not taken.
     const std::string taps = "const int kShadowTaps = " + std::to_string(shadowTaps == 1 ? 1 : 4) + ";\n";
-    return taps + litFragmentInputs + SurfacePatterns::shaderFunctions() + litFragmentLighting;
+    return taps + litFragmentInputs + SurfacePatterns::shaderFunctions(discarding) + litFragmentLighting;
 }
 
 const char* const ShaderSources::depthVertex = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;  // per instance
 uniform mat4 uMatrix;
-void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
+void main() { gl_Position = uMatrix * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* const ShaderSources::depthFragment = R"(

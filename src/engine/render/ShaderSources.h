@@ -9,8 +9,9 @@ struct ShaderSources {
     // Lit and unlit surfaces with procedural patterns and a filtered shadow lookup.
     static const char* const litVertex;
     // The lit fragment program: its inputs and helpers, the registered surface patterns, then the
-    // lighting (see SurfacePatterns), with 1 or 4 shadow taps.
-    static std::string litFragment(int shadowTaps = 1);
+    // lighting (see SurfacePatterns), with 1 or 4 shadow taps; without `discarding`, leaving out
+    // the patterns that discard.
+    static std::string litFragment(int shadowTaps = 1, bool discarding = true);
     static const char* const litFragmentInputs;
     static const char* const litFragmentLighting;
     // Depth only, for the shadow map.

@@ -8,7 +8,9 @@ namespace engine {
 // uColor, uSecondaryColor, vLocal (the mesh's local position), vUv, the material's pattern scale
 // as `s` (never below 1e-4), call bands(x) (alternating 0 and 1 in unit bands, softened over a
 // pixel) and discard. `declarations` go at file scope before it: constants and helper functions,
-// named so they clash with no other pattern's.
+// named so they clash with no other pattern's. Laid over another surface
+// (MeshRenderer::overlayPattern), a pattern's alpha says how much of it covers the lit surface,
+// and `s` is 1.
 struct SurfacePattern {
     std::string name;
     std::string declarations;

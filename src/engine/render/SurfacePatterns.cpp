@@ -49,16 +49,32 @@ int SurfacePatterns::id(std::string_view name) {
 
 std::uint64_t SurfacePatterns::revision() { return registry().revision; }
 
-std::string SurfacePatterns::shaderFunctions() {
+bool SurfacePatterns::discards(int id) {
     const auto& all = registry().patterns;
+    if (id <= 0 || static_cast<std::size_t>(id) > all.size()) return false;
+    const SurfacePattern& p = all[static_cast<std::size_t>(id) - 1];
+    return p.colour.find("discard") != std::string::npos || p.declarations.find("discard") != std::string::npos;
+}
+
+std::string SurfacePatterns::shaderFunctions(bool discarding) {
+    const auto& all = registry().patterns;
+    const auto kept = [&](std::size_t i) { return discarding || !discards(static_cast<int>(i) + 1); };
     std::string glsl;
-    for (const SurfacePattern& p : all)
-        if (!p.declarations.empty()) glsl += "// " + p.name + "\n" + p.declarations + "\n";
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (kept(i) && !all[i].declarations.empty()) glsl += "// " + all[i].name + "\n" + all[i].declarations + "\n";
     glsl += "vec4 surfaceColor() {\n    float s = max(uPatternScale, 1e-4);\n";
     for (std::size_t i = 0; i < all.size(); ++i)
-        glsl += "    if (uPattern == " + std::to_string(i + 1) + ") {  // " + all[i].name + "\n        " +
-                all[i].colour + "\n    }\n";
+        if (kept(i))
+            glsl += "    if (uPattern == " + std::to_string(i + 1) + ") {  // " + all[i].name + "\n        " +
+                    all[i].colour + "\n    }\n";
     glsl += "    return uColor;\n}\n";
+    // The same patterns as an overlay, at a scale of one; see-through where none is set.
+    glsl += "vec4 overlayColor() {\n    float s = 1.0;\n";
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (kept(i))
+            glsl += "    if (uOverlay == " + std::to_string(i + 1) + ") {  // " + all[i].name + "\n        " +
+                    all[i].colour + "\n    }\n";
+    glsl += "    return vec4(0.0);\n}\n";
     return glsl;
 }
 

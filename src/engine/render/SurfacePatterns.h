@@ -25,8 +25,14 @@ class SurfacePatterns {
     // Changes whenever a pattern is added or its GLSL replaced.
     static std::uint64_t revision();
 
-    // Every pattern's declarations, then `vec4 surfaceColor()` choosing among them by uPattern.
-    static std::string shaderFunctions();
+    // Whether a pattern may discard fragments (holes in a net). A program that can discard tests
+    // depth only after shading, so a software rasteriser shades every hidden fragment too.
+    static bool discards(int id);
+
+    // Every pattern's declarations, then `vec4 surfaceColor()` choosing among them by uPattern and
+    // `vec4 overlayColor()` by uOverlay. Without `discarding`, patterns that discard are left out
+    // (drawn plain), for a program that tests depth before shading.
+    static std::string shaderFunctions(bool discarding = true);
 };
 
 }  // namespace engine

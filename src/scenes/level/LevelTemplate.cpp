@@ -55,6 +55,8 @@ engine::MeshRenderer& buildPitch(engine::Runtime& rt, engine::Entity& root) {
     auto& surface = pitchEntity.add<engine::MeshRenderer>();
     surface.mesh = engine::MeshBuilder::plane(size);
     surface.castShadows = false;
+    // Painted in the turf's own shader: lines drawn as thin quads break up in the distance.
+    surface.overlayPattern = "markings";
 
     // The playing surface ends at the lines (and runs on into the goal); a ball that lands
     // beyond them drops a little onto the "fail" ground outside.
@@ -68,13 +70,6 @@ engine::MeshRenderer& buildPitch(engine::Runtime& rt, engine::Entity& root) {
     outside.transform().setPosition({0.0f, -0.12f, 0.0f});
     outside.add<engine::PlaneCollider>().setMaterial({0.6f, 0.3f});
 
-    engine::Entity& lines = rt.create("Markings", &root);
-    lines.transform().setPosition(centre + glm::vec3(0.0f, 0.01f, 0.0f));
-    auto& marks = lines.add<engine::MeshRenderer>();
-    marks.mesh = SportMeshes::fieldMarkings({kGoalLineX - kBackLineX, 2.0f * kHalfWidth});
-    marks.material.color = {0.95f, 0.97f, 0.95f, 1.0f};
-    marks.material.unlit = true;
-    marks.castShadows = false;
     return surface;
 }
 

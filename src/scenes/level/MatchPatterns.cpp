@@ -1,6 +1,8 @@
 #include "scenes/level/MatchPatterns.h"
 
 #include "engine/render/SurfacePatterns.h"
+#include "scenes/level/PitchGeometry.h"
+#include "scenes/level/PitchMarkings.h"
 
 namespace velmora {
 
@@ -30,6 +32,7 @@ constexpr const char* kNet = R"(vec2 f = fract(vUv * s);
 void registerMatchPatterns() {
     engine::SurfacePatterns::add({"football", kFootballPatches, kFootball});
     engine::SurfacePatterns::add({"net", "", kNet});
+    engine::SurfacePatterns::add(pitchMarkings({pitch::kGoalLineX - pitch::kBackLineX, 2.0f * pitch::kHalfWidth}));
 }
 
 }  // namespace velmora

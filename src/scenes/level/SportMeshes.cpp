@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "scenes/level/MarkingLayout.h"
 
 namespace velmora {
 
@@ -62,34 +63,30 @@ void disc(engine::Mesh& m, glm::vec2 c, float r) { arc(m, c, r * 0.5f, 0.0f, glm
 
 std::shared_ptr<engine::Mesh> SportMeshes::fieldMarkings(glm::vec2 size, float w) {
     auto m = std::make_shared<engine::Mesh>();
-    const float hx = size.x * 0.5f - w * 0.5f, hz = size.y * 0.5f - w * 0.5f;
-    // Full-size proportions (metres), shrunk to fit on a small field.
-    const float fit = std::min(1.0f, std::min(size.x / 105.0f, size.y / 68.0f));
-    const float boxDepth = 16.5f * fit, boxHalf = std::min(20.16f * fit, hz);
-    const float areaDepth = 5.5f * fit, areaHalf = std::min(9.16f * fit, hz);
-    const float circle = 9.15f * fit, spot = 11.0f * fit;
+    const MarkingLayout l = MarkingLayout::of(size, w);
+    const float hx = l.halfLength, hz = l.halfWidth;
 
     line(*m, {-hx, -hz}, {hx, -hz}, w);
     line(*m, {-hx, hz}, {hx, hz}, w);
     line(*m, {-hx, -hz}, {-hx, hz}, w);
     line(*m, {hx, -hz}, {hx, hz}, w);
     line(*m, {0.0f, -hz}, {0.0f, hz}, w);
-    arc(*m, {0.0f, 0.0f}, circle, 0.0f, glm::two_pi<float>(), w);
-    disc(*m, {0.0f, 0.0f}, w * 1.5f);
+    arc(*m, {0.0f, 0.0f}, l.circle, 0.0f, glm::two_pi<float>(), w);
+    disc(*m, {0.0f, 0.0f}, l.spotRadius);
     for (float end : {-1.0f, 1.0f}) {
         const float goalLine = end * hx;
-        for (auto [depth, half] : {std::pair{boxDepth, boxHalf}, std::pair{areaDepth, areaHalf}}) {
+        for (auto [depth, half] : {std::pair{l.boxDepth, l.boxHalf}, std::pair{l.areaDepth, l.areaHalf}}) {
             const float front = goalLine - end * depth;
             line(*m, {goalLine, -half}, {front, -half}, w);
             line(*m, {goalLine, half}, {front, half}, w);
             line(*m, {front, -half}, {front, half}, w);
         }
-        disc(*m, {goalLine - end * spot, 0.0f}, w * 1.5f);
+        disc(*m, {goalLine - end * l.spot, 0.0f}, l.spotRadius);
         // The arc at the top of the box: the part of the circle about the spot outside the box.
-        const float reach = std::clamp((boxDepth - spot) / circle, -1.0f, 1.0f);
+        const float reach = std::clamp((l.boxDepth - l.spot) / l.circle, -1.0f, 1.0f);
         const float open = std::acos(reach);
         const float facing = end > 0.0f ? glm::pi<float>() : 0.0f;
-        arc(*m, {goalLine - end * spot, 0.0f}, circle, facing - open, facing + open, w);
+        arc(*m, {goalLine - end * l.spot, 0.0f}, l.circle, facing - open, facing + open, w);
     }
     ++m->version;
     return m;
