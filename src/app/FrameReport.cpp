@@ -61,7 +61,14 @@ void writeFrameReport(engine::Runtime& runtime, const LaunchOptions& options, st
         const auto phase = static_cast<engine::FramePhase>(i);
         statsLine(out, engine::framePhaseName(phase), p.phase(phase));
     }
-    if (const auto first = p.firstFrameEnd()) markLine(out, drawn ? "first frame drawn" : "first frame", *first);
+    if (drawn) {
+        // Whichever came first: the window's own first frame or the end of the loop's first.
+        auto first = p.firstShown();
+        if (const auto end = p.firstFrameEnd(); end && (!first || *end < *first)) first = end;
+        if (first) markLine(out, "first frame drawn", *first);
+    } else if (const auto first = p.firstFrameEnd()) {
+        markLine(out, "first frame", *first);
+    }
 
     const engine::FrameProfile::SceneMark* game = p.firstLoadOf(runtime.sceneIndex(kGameScene));
     if (!game || !game->firstFrameEnd) return;

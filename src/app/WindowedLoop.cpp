@@ -20,6 +20,7 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
         printError("no window could be opened (try --headless, or --screenshot for an offscreen image)");
         return kExitNoDisplay;
     }
+    if (const auto shown = display->firstShown()) runtime.frameProfile().markFirstShown(*shown);
     runtime.input().setScreenSize(display->size());
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);

@@ -56,6 +56,11 @@ class FrameProfile {
     FrameStats phase(FramePhase p) const { return column(static_cast<std::size_t>(p)); }
     std::optional<Clock::time_point> firstFrameEnd() const { return firstFrameEnd_; }
     std::optional<Clock::time_point> lastFrameEnd() const { return lastFrameEnd_; }
+    // When the window first showed anything, which may be before the first frame ran.
+    void markFirstShown(Clock::time_point at) {
+        if (!firstShown_) firstShown_ = at;
+    }
+    std::optional<Clock::time_point> firstShown() const { return firstShown_; }
     const SceneMark* firstLoadOf(int scene) const;
 
   private:
@@ -77,6 +82,7 @@ class FrameProfile {
     std::vector<SceneMark> marks_;
     std::optional<Clock::time_point> firstFrameEnd_;
     std::optional<Clock::time_point> lastFrameEnd_;
+    std::optional<Clock::time_point> firstShown_;
 };
 
 }  // namespace engine

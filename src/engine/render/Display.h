@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ class Display {
     void addOverlay(OverlayPass* pass);
     void removeOverlay(OverlayPass* pass);
     const std::vector<OverlayPass*>& overlays() const { return overlays_; }
+
+    // When the display first showed a frame; unset for displays nobody looks at.
+    std::optional<std::chrono::steady_clock::time_point> firstShown() const { return firstShown_; }
+
+  protected:
+    std::optional<std::chrono::steady_clock::time_point> firstShown_;
 
   private:
     std::vector<OverlayPass*> overlays_;

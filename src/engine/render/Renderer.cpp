@@ -95,7 +95,7 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     if (!camera || !ready()) {
-        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+        glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }

@@ -24,6 +24,9 @@ class Frustum;
 // see-through meshes from far to near, then line strips and particles. Needs a current GL context.
 class Renderer {
   public:
+    // What a frame shows while there is no camera to draw from (start-up, between scenes).
+    static constexpr glm::vec3 kNoCameraColour{0.08f, 0.08f, 0.1f};
+
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
         int culled = 0;      // surfaces and casters skipped as out of the camera's or the sun's view

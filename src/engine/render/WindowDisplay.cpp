@@ -1,6 +1,7 @@
 #include "engine/render/WindowDisplay.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
@@ -32,6 +33,12 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const std::string& title, glm
     }
     SDL_GL_MakeCurrent(display->window_, display->context_);
     if (SDL_GL_SetSwapInterval(1) != 0) Log::warning(std::string("No vsync: ") + SDL_GetError());
+    // Something on screen at once: the view's programs take a while to build on a software
+    // driver, and until they are the window would stay empty.
+    glClearColor(Renderer::kNoCameraColour.r, Renderer::kNoCameraColour.g, Renderer::kNoCameraColour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(display->window_);
+    display->firstShown_ = std::chrono::steady_clock::now();
     display->view_ = std::make_unique<View>(GlslDialect::Desktop330);
     if (!display->view_->ready()) {
         Log::error("The window's shaders did not build");
