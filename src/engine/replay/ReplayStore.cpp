@@ -81,7 +81,7 @@ void ReplayStore::record(double time) {
     for (std::size_t i = 0; i < n; ++i) {
         if (const Entity* e = targets_[i].get()) {
             const Transform& t = e->transform();
-            const WorldPoseCache::Pose world = poses_.pose(*e);
+            const WorldPoseCache::Pose world = poses_.pose(*e, i);
             chunk.push_back(Motion{world.position, world.rotation, t.localPosition(), t.localRotation()});
             keep(i, Standing{snapshot, t.localScale(), e->activeSelf(), Handle<Entity>(e->parent())});
         } else if (snapshot > 0) {  // destroyed: it stays as last recorded

@@ -43,4 +43,13 @@ WorldPoseCache::Node& WorldPoseCache::refresh(Node& n, const Entity& e, bool fre
 
 WorldPoseCache::Pose WorldPoseCache::pose(const Entity& e) { return node(e).world; }
 
+WorldPoseCache::Pose WorldPoseCache::pose(const Entity& e, std::size_t slot) {
+    if (slot >= slots_.size()) slots_.resize(slot + 1);
+    Slot& s = slots_[slot];
+    if (s.entity == &e) return refresh(*s.node, e, false).world;
+    Node& n = node(e);
+    s = Slot{&e, &n};
+    return n.world;
+}
+
 }  // namespace engine
