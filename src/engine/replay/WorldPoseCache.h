@@ -38,7 +38,9 @@ class WorldPoseCache {
         glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 localScale{1.0f};
         const Entity* parent = nullptr;
+        // Worked out only when a child asks: most recorded bones have no recorded child.
         glm::mat4 toWorld{1.0f};
+        bool toWorldKnown = false;
         Pose world;
         std::uint64_t checked = 0;  // the round it was last compared in
         std::uint64_t changed = 0;  // the round its world pose last moved
@@ -48,6 +50,9 @@ class WorldPoseCache {
     };
     Node& node(const Entity& e);
     Node& refresh(Node& n, const Entity& e, bool fresh);
+    // The node's local-to-world matrix, from its parent's. Asked for only once the node is
+    // refreshed this round, while its pose still matches the entity's.
+    const glm::mat4& toWorld(Node& n, const Entity& e);
 
     struct Slot {
         const Entity* entity = nullptr;
