@@ -14,6 +14,7 @@ namespace {
 // sleeps and its step costs nothing, which is not what a goal pays.
 void BM_ClothStep(benchmark::State& state) {
     engine::Runtime runtime;
+    runtime.app().setFramesShown(true);  // headless, the net is never stepped
     auto& module = runtime.addModule<engine::ClothModule>();
     auto& net = runtime.create("net");
     net.add<engine::MeshRenderer>();

@@ -17,6 +17,7 @@ void BM_GoalNetStep(benchmark::State& state) {
     engine::Runtime runtime;
     engine::installEngineModules(runtime);
     runtime.app().overrideSystemMemoryMB(4096);
+    runtime.app().setFramesShown(true);  // headless, the net is never stepped
     engine::Entity& root = runtime.create("Level");
     engine::Entity& ball = runtime.create("Ball");
     ball.transform().setPosition({1.75f, 0.5f, -25.3f});

@@ -16,6 +16,7 @@ int runScreenshot(engine::Runtime& runtime, const LaunchOptions& options) {
         return kExitNoDisplay;
     }
     runtime.input().setScreenSize(display->size());
+    runtime.app().setFramesShown(true);
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
 

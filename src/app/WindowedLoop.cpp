@@ -22,6 +22,7 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
     }
     if (const auto shown = display->firstShown()) runtime.frameProfile().markFirstShown(*shown);
     runtime.input().setScreenSize(display->size());
+    runtime.app().setFramesShown(true);
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
     // Sound and rumble belong to the played game only; headless runs and screenshots stay silent.

@@ -28,6 +28,8 @@ class ClothTest : public ::testing::Test {
     testing_support::TestWorld world;
     ClothModule& module = world.runtime.addModule<ClothModule>();
 
+    ClothTest() { world.runtime.app().setFramesShown(true); }  // as a window or a screenshot runs it
+
     // A 2 m × 2 m net of 21 × 21 vertices (0.1 m apart) in the XY plane at the origin.
     Cloth& makeNet(const std::string& name = "net") {
         Entity& e = world.create(name);
@@ -88,6 +90,23 @@ TEST_F(ClothTest, ExternalAccelerationPushesTheNet) {
     Cloth& net = makeNet();
     world.frame();
     net.externalAcceleration = {0, 0, 10};
+    world.seconds(0.5);
+    EXPECT_GT(centre(net).z, 0.05f);
+}
+
+// Headless play never reads the net, so a run with nothing showing its frames leaves it as built;
+// once something shows them it billows from there.
+TEST_F(ClothTest, OnlyStepsWhileSomethingShowsTheFrames) {
+    world.runtime.app().setFramesShown(false);
+    Cloth& net = makeNet();
+    net.externalAcceleration = {0, 0, 10};
+    world.frame();
+    const Mesh built = mesh(net);
+    world.seconds(0.5);
+    EXPECT_EQ(mesh(net).version, built.version);
+    EXPECT_EQ(mesh(net).positions, built.positions);
+
+    world.runtime.app().setFramesShown(true);
     world.seconds(0.5);
     EXPECT_GT(centre(net).z, 0.05f);
 }

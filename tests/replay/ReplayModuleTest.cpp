@@ -41,7 +41,7 @@ TEST_F(ReplayTest, RecordsOnlyWhileRecordingAndCutsOutPauses) {
     world.seconds(0.5);
     recorder.pauseRecording();
     EXPECT_NEAR(recorder.store().duration(), 1.5, 1e-6);
-    EXPECT_EQ(recorder.store().bytesPerSnapshot(), sizeof(double) + sizeof(engine::ReplayStore::ObjectState));
+    EXPECT_EQ(recorder.store().bytesPerSnapshot(), sizeof(double) + engine::ReplayStore::kBytesPerObject);
 }
 
 TEST_F(ReplayTest, PlaybackInterpolatesAndJumpsAcrossACut) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/cloth/Cloth.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/CollisionPools.h"
 
 namespace engine {
@@ -52,8 +53,9 @@ void ClothModule::add(Cloth& cloth) {
 
 void ClothModule::remove(Cloth& cloth) { std::erase(cloths_, &cloth); }
 
-void ClothModule::onFixedStep(Runtime&, double dt) {
-    if (cloths_.empty() || dt <= 0) return;
+void ClothModule::onFixedStep(Runtime& runtime, double dt) {
+    // Nothing in play reads the cloth: with no one to see it, it stays as built.
+    if (cloths_.empty() || dt <= 0 || !runtime.app().framesShown()) return;
     if (std::none_of(cloths_.begin(), cloths_.end(), [](const Cloth* c) { return c->wantsStep(); })) return;
     for (Cloth* c : cloths_) c->beforeStep(*this, static_cast<float>(dt));
     bullet_->world.stepSimulation(static_cast<btScalar>(dt), 0);

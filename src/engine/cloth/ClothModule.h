@@ -12,8 +12,8 @@ namespace engine {
 class Cloth;
 
 // Steps every enabled Cloth on the fixed step in a soft-body world of its own: cloth only meets
-// the capsules its components name, never the game's rigid bodies. With no enabled cloth the
-// step costs nothing.
+// the capsules its components name, never the game's rigid bodies. With no enabled cloth, or
+// nothing showing the frames (Application::framesShown), the step costs nothing.
 class ClothModule : public Module {
   public:
     ClothModule();

@@ -106,6 +106,7 @@ void Runtime::enable(Component& c) {
     c.enableCalled_ = true;
     c.activeIndex_ = active_.size();
     active_.push_back({&c, c.emptyHooks_});
+    ++activeVersion_;
     if (!c.started_) startPending_.emplace_back(&c);
     c.onEnable();
 }
@@ -336,14 +337,24 @@ void Runtime::processSceneLoad() {
 
 template <class Fn>
 void Runtime::forEachActive(std::uint8_t hook, Fn fn) {
-    const std::size_t count = active_.size();  // components enabled during the pass wait for the next
-    for (std::size_t i = 0; i < count; ++i) {
-        if (active_[i].skip & hook) continue;
+    HookPass& pass = hookPasses_[hook >> 1];
+    if (pass.builtAt != activeVersion_) {
+        pass.slots.clear();
+        for (std::size_t i = 0; i < active_.size(); ++i)
+            if (active_[i].component && !(active_[i].skip & hook)) pass.slots.push_back(static_cast<std::uint32_t>(i));
+        pass.builtAt = activeVersion_;
+    }
+    // Components enabled during the pass wait for the next: the list was taken before it began.
+    bool learned = false;
+    for (const std::uint32_t i : pass.slots) {
         if (Component* c = active_[i].component) {
             fn(*c);
-            active_[i].skip |= c->emptyHooks_;
+            const std::uint8_t skip = active_[i].skip | c->emptyHooks_;
+            learned = learned || skip != active_[i].skip;
+            active_[i].skip = skip;
         }
     }
+    if (learned) ++activeVersion_;
     if (activeHoles_ == 0) return;
     // Compact away removed slots.
     std::size_t out = 0;
@@ -355,6 +366,7 @@ void Runtime::forEachActive(std::uint8_t hook, Fn fn) {
     }
     active_.resize(out);
     activeHoles_ = 0;
+    ++activeVersion_;
 }
 
 template <class Hook>

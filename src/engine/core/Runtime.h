@@ -201,6 +201,14 @@ class Runtime {
     };
     std::vector<ActiveSlot> active_;  // enabled components on active entities
     std::size_t activeHoles_ = 0;     // removed slots not yet compacted away
+    // Per hook (fixed step, frame, late frame), the slots whose hook does something, in slot order:
+    // a pass visits only those. Taken again once a slot was added, compacted or found idle.
+    struct HookPass {
+        std::vector<std::uint32_t> slots;
+        std::uint64_t builtAt = 0;
+    };
+    HookPass hookPasses_[3];
+    std::uint64_t activeVersion_ = 1;
     std::vector<Handle<Component>> startPending_;
     std::vector<Handle<Entity>> destroyEntities_;
     std::vector<Handle<Component>> destroyComponents_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -86,6 +87,12 @@ class NavAgent : public Component {
     bool joinFailed_ = false;  // warned once that no mesh lies under the agent
     bool stopped_ = false;
     glm::vec3 writtenPosition_{0.0f};  // what the module last put into the transform
+    // The last destination asked for and where it lies on the mesh: a chase re-asks for the same
+    // point frame after frame, and the mesh search would find the same polygon every time.
+    glm::vec3 snapAsked_{0.0f};
+    glm::vec3 snapFound_{0.0f};
+    unsigned int snapRef_ = 0;
+    std::uint64_t snapBake_ = 0;  // the module's bake it was found on; 0 for none
 
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;

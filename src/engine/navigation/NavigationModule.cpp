@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -92,6 +93,7 @@ void NavigationModule::clear() {
     crowd_.reset();
     query_.reset();
     mesh_.reset();
+    ++bakes_;
 }
 
 bool NavigationModule::snap(const glm::vec3& point, const glm::vec3& halfExtents, glm::vec3& out,
@@ -188,9 +190,18 @@ bool NavigationModule::placeAgent(NavAgent& agent, const glm::vec3& entityPositi
 }
 
 bool NavigationModule::requestDestination(NavAgent& agent) {
+    const glm::vec3 asked = agent.destination_ + glm::vec3(0, lift_, 0);
     glm::vec3 target;
     unsigned int ref;
-    if (!snapFar(agent.destination_ + glm::vec3(0, lift_, 0), target, ref)) {
+    if (agent.snapBake_ == bakes_ && std::memcmp(&asked, &agent.snapAsked_, sizeof asked) == 0) {
+        target = agent.snapFound_;
+        ref = agent.snapRef_;
+    } else if (snapFar(asked, target, ref)) {
+        agent.snapAsked_ = asked;
+        agent.snapFound_ = target;
+        agent.snapRef_ = ref;
+        agent.snapBake_ = bakes_;
+    } else {
         agent.travelling_ = false;
         return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -90,7 +91,8 @@ class NavigationModule : public Module {
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::unique_ptr<dtQueryFilter> filter_;
-    float lift_ = 0.0f;  // mesh height above the source surface
+    float lift_ = 0.0f;        // mesh height above the source surface
+    std::uint64_t bakes_ = 1;  // counts the meshes dropped, so an agent's remembered snap knows its mesh
     std::vector<NavAgent*> agents_;
 };
 

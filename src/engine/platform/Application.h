@@ -62,6 +62,11 @@ class Application {
     bool openUrl(const std::string& url);
     static bool isWebUrl(const std::string& url);
 
+    // Whether something shows the frames (a window, a screenshot). Work whose only result is a
+    // picture, such as the goal net's cloth, runs only then: headless play never reads it.
+    bool framesShown() const { return framesShown_; }
+    void setFramesShown(bool shown) { framesShown_ = shown; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -75,6 +80,7 @@ class Application {
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
+    bool framesShown_ = false;
     WallClock clock_;
     std::function<void(bool)> onPause_, onFocus_;
     std::vector<AppStateChange> scripted_;

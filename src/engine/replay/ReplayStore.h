@@ -13,10 +13,11 @@ namespace engine {
 // In-memory recording: the recorded objects and, per snapshot, a time and one state per object.
 // Positions and rotations are world space, so an object re-parented during the recording (a ball
 // picked up and let go) still plays back where it was; scale is local.
-// Memory: sizeof(ObjectState) (80 bytes) per object plus 8 bytes per snapshot; 20 objects at
-// 30 snapshots a second take about 48 KB a second of recording. Snapshots go into chunks of
-// kChunkSnapshots, each reserved whole when it is opened, so a long recording never copies what it
-// already holds.
+// Memory: what moves every snapshot (world and local pose, 56 bytes per object) is kept per
+// snapshot; scale, active flag and parent hardly ever change and are kept once per change. 400
+// objects at 30 snapshots a second take about 670 KB a second of recording. Snapshots go into
+// chunks of kChunkSnapshots, each reserved whole when it is opened, so a long recording never
+// copies what it already holds.
 class ReplayStore {
   public:
     struct ObjectState {
@@ -44,7 +45,7 @@ class ReplayStore {
     bool empty() const { return times_.empty(); }
     std::size_t snapshotCount() const { return times_.size(); }
     double duration() const { return times_.empty() ? 0.0 : times_.back(); }
-    std::size_t bytesPerSnapshot() const { return sizeof(double) + targets_.size() * sizeof(ObjectState); }
+    std::size_t bytesPerSnapshot() const { return sizeof(double) + targets_.size() * kBytesPerObject; }
 
     // A target's state at a time, interpolated between the snapshots around it. Two snapshots at
     // the same time make a cut: from that time on the later one is shown.
@@ -54,13 +55,34 @@ class ReplayStore {
     static constexpr std::size_t kReservedTimes = 2048;  // over a minute; 8 bytes each
 
   private:
-    const ObjectState& state(std::size_t snapshot, std::size_t target) const;
-    ObjectState captureCached(const Entity& e);
+    // What moves from one snapshot to the next.
+    struct Motion {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // What an object keeps from the snapshot `from` on, until its next entry.
+    struct Standing {
+        std::size_t from = 0;
+        glm::vec3 scale{1.0f};
+        bool active = true;
+        Handle<Entity> parent;
+    };
+
+  public:
+    static constexpr std::size_t kBytesPerObject = sizeof(Motion);
+
+  private:
+    ObjectState state(std::size_t snapshot, std::size_t target) const;
+    const Motion& motion(std::size_t snapshot, std::size_t target) const;
+    void keep(std::size_t target, const Standing& s);
 
     std::vector<Handle<Entity>> targets_;
     std::vector<double> times_;
     // Snapshot-major within each chunk: chunk[(snapshot % kChunkSnapshots) * targets + target].
-    std::vector<std::vector<ObjectState>> chunks_;
+    std::vector<std::vector<Motion>> chunks_;
+    std::vector<std::vector<Standing>> standings_;  // per target, in snapshot order
     WorldPoseCache poses_;
 };
 
