@@ -10,14 +10,11 @@ namespace velmora::app {
 class GameDataPreload {
   public:
     GameDataPreload();
-    ~GameDataPreload() { wait(); }
-    GameDataPreload(const GameDataPreload&) = delete;
-    GameDataPreload& operator=(const GameDataPreload&) = delete;
 
     void wait();
 
   private:
-    std::thread reading_;
+    std::jthread reading_;  // joined by wait(), or when the preload goes
 };
 
 }  // namespace velmora::app

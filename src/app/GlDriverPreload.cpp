@@ -32,8 +32,4 @@ GlDriverPreload::GlDriverPreload()
           (void)dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
       }) {}
 
-GlDriverPreload::~GlDriverPreload() {
-    if (loading_.joinable()) loading_.join();
-}
-
 }  // namespace velmora::app

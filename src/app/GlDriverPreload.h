@@ -11,12 +11,9 @@ namespace velmora::app {
 class GlDriverPreload {
   public:
     GlDriverPreload();
-    ~GlDriverPreload();
-    GlDriverPreload(const GlDriverPreload&) = delete;
-    GlDriverPreload& operator=(const GlDriverPreload&) = delete;
 
   private:
-    std::thread loading_;
+    std::jthread loading_;  // joined when the preload goes
 };
 
 }  // namespace velmora::app

@@ -31,8 +31,8 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
     if (auto* haptics = runtime.module<engine::HapticsModule>()) haptics->openDevice();
     auto* audio = runtime.module<engine::AudioModule>();
     if (audio) audio->openDeviceInBackground();
-    // A first frame at once, before the scene is built: the view's background shows while the
-    // rest starts, and the programs every frame uses are ready before the scene's first frame.
+    // One whole frame before the scene is built, while the probe runs: the driver prepares what
+    // every frame draws with, so the scene's first frame does not pay for it.
     display->present(runtime);
     if (audio) audio->openDevice();
 

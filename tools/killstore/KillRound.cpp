@@ -35,6 +35,11 @@ constexpr double kEndAfterNext = 3.5;
 // a loaded machine plays a level in well under this.
 constexpr double kStalledAfter = 90.0;
 
+// A file beside the data folder, named after it: the round's input, the game's log, its trace.
+fs::path besideDataDir(const fs::path& dataDir, const char* suffix) {
+    return dataDir.parent_path() / (dataDir.filename().string() + suffix);
+}
+
 // The stored winning input of `level` with a tap on continue once the level is won, written to `file`;
 // returns the game seconds the run needs.
 double writeRoundInput(const Options& o, int level, const fs::path& file) {
@@ -59,13 +64,13 @@ struct Outcome {
 // Starts the game on `level` with its stored winning input and kills it after `killAfter` seconds
 // of wall time (never when negative).
 Outcome play(const Options& o, const fs::path& dataDir, int level, const fs::path& trace, double killAfter) {
-    const fs::path input = dataDir.parent_path() / (dataDir.filename().string() + "-input.json");
+    const fs::path input = besideDataDir(dataDir, "-input.json");
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", writeRoundInput(o, level, input));
     const std::vector<std::string> args{
         o.game.string(), "--headless", "--scene", "MainMenu", "--level",      std::to_string(level), "--input",
         input.string(),  "--seconds",  seconds,   "--trace",  trace.string(), "--data-dir",          dataDir.string()};
-    const fs::path log = dataDir.parent_path() / (dataDir.filename().string() + "-game.log");
+    const fs::path log = besideDataDir(dataDir, "-game.log");
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -119,7 +124,7 @@ int run(const Options& o, const fs::path& dataDir, std::uint64_t seed) {
     std::uniform_int_distribution<int> levels(0, 39);
     StoreLedger ledger;
     int failures = 0;
-    const fs::path trace = dataDir.parent_path() / (dataDir.filename().string() + "-trace.jsonl");
+    const fs::path trace = besideDataDir(dataDir, "-trace.jsonl");
 
     double fullRun = 0.0;
     for (int round = 0; round <= o.kills; ++round) {
@@ -132,9 +137,8 @@ int run(const Options& o, const fs::path& dataDir, std::uint64_t seed) {
 
         std::vector<std::string> problems;
         if (out.stalled)
-            problems.push_back(
-                "the game had not ended after " + std::to_string(static_cast<int>(kStalledAfter)) +
-                " s; its log: " + (dataDir.parent_path() / (dataDir.filename().string() + "-game.log")).string());
+            problems.push_back("the game had not ended after " + std::to_string(static_cast<int>(kStalledAfter)) +
+                               " s; its log: " + besideDataDir(dataDir, "-game.log").string());
         else if (!out.killed && out.exitStatus != 0)
             problems.push_back("the game exited with status " + std::to_string(out.exitStatus));
         ledger.readTrace(trace, problems);

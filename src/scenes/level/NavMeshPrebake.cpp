@@ -19,8 +19,4 @@ NavMeshPrebake::NavMeshPrebake(std::function<engine::NavBuildInput()> input)
           }
       }) {}
 
-NavMeshPrebake::~NavMeshPrebake() {
-    if (baking_.joinable()) baking_.join();
-}
-
 }  // namespace velmora

@@ -15,12 +15,9 @@ class NavMeshPrebake {
     // `input` runs on the thread too; if it throws, nothing is baked (the game reports the bad
     // file itself when it reads it).
     explicit NavMeshPrebake(std::function<engine::NavBuildInput()> input);
-    ~NavMeshPrebake();
-    NavMeshPrebake(const NavMeshPrebake&) = delete;
-    NavMeshPrebake& operator=(const NavMeshPrebake&) = delete;
 
   private:
-    std::thread baking_;
+    std::jthread baking_;  // joined when the prebake goes
 };
 
 }  // namespace velmora
