@@ -1,5 +1,6 @@
 #include "KillRound.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -89,19 +90,22 @@ Outcome play(const Options& o, const fs::path& dataDir, int level, const fs::pat
     int status = 0;
     const auto deadline = start + std::chrono::duration<double>(killAfter);
     const auto stallLimit = start + std::chrono::duration<double>(kStalledAfter);
+    // Once waitpid has reaped the child its pid is free for the system to hand out again, so every
+    // path below reaps exactly once and never signals after that. A game that ends by itself in the
+    // moment between the poll and the kill is reaped by the blocking wait: the round has ended.
     while (true) {
-        if (waitpid(pid, &status, WNOHANG) == pid) break;
-        if (Clock::now() >= stallLimit) {
+        const pid_t reaped = waitpid(pid, &status, WNOHANG);
+        if (reaped == pid || (reaped < 0 && errno != EINTR)) break;
+        const auto now = Clock::now();
+        const bool stalled = now >= stallLimit;
+        if (stalled || (killAfter >= 0 && now >= deadline)) {
             kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            result.stalled = true;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            const bool diedOfTheKill = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            result.stalled = stalled && diedOfTheKill;
+            result.killed = !stalled && diedOfTheKill;
             break;
-        }
-        if (killAfter >= 0 && Clock::now() >= deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-            if (result.killed) break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
