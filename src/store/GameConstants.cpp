@@ -16,15 +16,17 @@ constexpr int kWornItem = 2;
 
 engine::SettingsStore& store() { return engine::Runtime::current().settings(); }
 
-// Built on every call; item keys are the family prefix and the decimal index, "kits7".
-std::string itemKey(const std::string& family, int index) { return family + std::to_string(index); }
-
 void setFirstTimeItem(const std::string& family) {
-    const std::string key = itemKey(family, 0);
+    const std::string key = GameConstants::itemKey(family, 0);
     if (!store().hasKey(key)) store().setInt(key, kWornItem);
 }
 
 }  // namespace
+
+engine::SettingsWriteGroup GameConstants::writeGroup(const std::string& move) { return {store(), move}; }
+
+// Built on every call; item keys are the family prefix and the decimal index, "kits7".
+std::string GameConstants::itemKey(const std::string& family, int index) { return family + std::to_string(index); }
 
 int GameConstants::getLevelNumber() { return store().getInt(levelNum); }
 void GameConstants::setLevelNumber(int _level) { store().setInt(levelNum, _level); }

@@ -2,6 +2,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/platform/SettingsWriteGroup.h"
+
 namespace velmora {
 
 // The player's progress and switches. Every accessor reads or writes the runtime's settings store
@@ -25,6 +27,13 @@ class GameConstants {
     // The reward slot of the rewarded video in flight; -1 when no reward is pending. Lives in
     // memory only, across scene reloads.
     static inline int RewardAdIndex = -1;
+
+    // A write group on the store: the values a move changes together (coins with an item, a key
+    // with its prize) are written while it lives and committed as one when it ends.
+    static engine::SettingsWriteGroup writeGroup(const std::string& move);
+
+    // The stored key of item `index` of a family ("kits", "football", "animation"): "kits7".
+    static std::string itemKey(const std::string& family, int index);
 
     static int getLevelNumber();
     static void setLevelNumber(int _level);

@@ -12,10 +12,10 @@
 //       --keep      skip levels whose stored input is still a robust win
 //       --check     search nothing: report for each stored input the shifts and starts it loses at
 //       --wide W    search a beam W times as wide and as long (default 1)
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,19 +51,17 @@ int main(int argc, char** argv) {
     bool keep = false;
     bool check = false;
     int width = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--level") && i + 1 < argc)
-            only = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--keep"))
-            keep = true;
-        else if (!std::strcmp(argv[i], "--check"))
-            check = true;
-        else if (!std::strcmp(argv[i], "--wide") && i + 1 < argc)
-            width = std::max(1, std::atoi(argv[++i]));
-        else {
-            std::fprintf(stderr, "usage: velmora_levelcheck [--level N] [--keep | --check] [--wide W]\n");
-            return 2;
-        }
+    CLI::App cli{"velmora_levelcheck: proves every level winnable and stores one robust winning input per level"};
+    cli.add_option("--level", only, "only this level (0-based); run several at once, one level each")
+        ->check(CLI::NonNegativeNumber);
+    auto* keepFlag = cli.add_flag("--keep", keep, "skip levels whose stored input is still a robust win");
+    cli.add_flag("--check", check, "search nothing: report the shifts and starts each stored input loses at")
+        ->excludes(keepFlag);
+    cli.add_option("--wide", width, "search a beam this many times as wide and as long")->check(CLI::PositiveNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // one line per level as it is done
     engine::Log::setTerminal(true, engine::LogLevel::Warning);

@@ -215,10 +215,36 @@ void SqliteSettingsStore::write(sqlite3_stmt* s, const std::string& key) {
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
         writeFailed_ = true;
+        groupFailed_ = groupOpen_;
         Log::error("Settings store could not write '" + key + "': " + sqlite3_errmsg(db_));
     }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+}
+
+void SqliteSettingsStore::openGroup(const std::string& move) {
+    groupFailed_ = false;
+    // IMMEDIATE takes the write lock now, so the commit cannot meet another writer half way.
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    groupOpen_ = rc == SQLITE_OK;
+    if (!groupOpen_) {
+        // The writes then commit one by one, as outside a group; the failure is reported once.
+        writeFailed_ = true;
+        Log::error("Settings store could not begin the writes of '" + move + "': " + sqlite3_errmsg(db_));
+    }
+}
+
+void SqliteSettingsStore::closeGroup() {
+    if (!groupOpen_) return;
+    groupOpen_ = false;
+    if (!groupFailed_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    if (!groupFailed_) {
+        writeFailed_ = true;
+        Log::error(std::string("Settings store could not commit a group of writes: ") + sqlite3_errmsg(db_));
+    }
+    // A failed statement may already have ended the transaction (a full disk does).
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    groupFailed_ = false;
 }
 
 void SqliteSettingsStore::setInt(const std::string& key, int value) {
@@ -242,6 +268,7 @@ void SqliteSettingsStore::deleteAll() {
     sqlite3_stmt* s = statements_->eraseAll;
     if (sqlite3_step(s) != SQLITE_DONE) {
         writeFailed_ = true;
+        groupFailed_ = groupOpen_;
         Log::error(std::string("Settings store could not clear: ") + sqlite3_errmsg(db_));
     }
     sqlite3_reset(s);

@@ -9,9 +9,10 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The settings store on disk: one SQLite file in write-ahead-log mode. Every write is its own
-// committed transaction, synced before the call returns, so a crash or a killed process loses
-// nothing that a write already reported done.
+// The settings store on disk: one SQLite file in write-ahead-log mode. Every write outside a write
+// group is its own committed transaction, and a write group is one transaction, both synced before
+// the call returns, so a crash or a killed process loses nothing that a write already reported done
+// and never keeps part of a group.
 class SqliteSettingsStore : public SettingsStore {
   public:
     // Opens (or creates, with its folders) the store at `file`. A damaged file is moved aside
@@ -38,6 +39,10 @@ class SqliteSettingsStore : public SettingsStore {
 
     const std::filesystem::path& file() const { return file_; }
 
+  protected:
+    void openGroup(const std::string& move) override;
+    void closeGroup() override;
+
   private:
     enum class SetUp { Ready, Damaged, Failed };
     struct Statements;
@@ -55,6 +60,8 @@ class SqliteSettingsStore : public SettingsStore {
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     bool writeFailed_ = false;
+    bool groupOpen_ = false;    // a transaction of a write group is open
+    bool groupFailed_ = false;  // a write of the open group failed: the group rolls back
 };
 
 }  // namespace engine

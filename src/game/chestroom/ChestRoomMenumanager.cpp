@@ -12,6 +12,7 @@
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
 #include "store/GameConstants.h"
+#include "store/MoveFigures.h"
 
 namespace velmora {
 
@@ -81,9 +82,16 @@ void ChestRoomMenumanager::OnClickChestBox(int boxNumber) {
     PressedBoxNumber = boxNumber;
     const bool offerUsedUp = Key3XButtonPressed;  // read before the first-visit rule may set it
     openPressedChest();
-    ShowUnlockedRewardAfterChestPress();
-    keysCollected = k - 1;
-    disableKeys();
+    {
+        // The prize, the key it costs and the first-visit flag commit as one: a crash between
+        // them would pay a prize and keep its key.
+        auto move = GameConstants::writeGroup("chest");
+        move.note({MoveFigures::keysSpent, 1});
+        move.note({MoveFigures::prizes, 1});
+        ShowUnlockedRewardAfterChestPress();
+        keysCollected = k - 1;
+        disableKeys();
+    }
     settle(!offerUsedUp);
 }
 

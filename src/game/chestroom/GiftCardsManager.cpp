@@ -14,6 +14,7 @@
 #include "services/AdController.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
+#include "store/MoveFigures.h"
 
 namespace velmora {
 
@@ -57,7 +58,16 @@ void GiftCardsManager::OnBtnClick(int index) {
     currentCard = index;
     const int icon = static_cast<int>(keysImage.size()) - k;
     if (icon >= 0 && icon < static_cast<int>(keysImage.size())) show(keysImage[static_cast<std::size_t>(icon)], false);
-    GameConstants::SetCollectedRewardKeys(k - 1);
+    {
+        // The key and the prize it buys commit together at the tap; the flip only shows the
+        // prize, so a quit or a crash during it loses neither.
+        auto move = GameConstants::writeGroup("giftCard");
+        move.note({MoveFigures::keysSpent, 1});
+        move.note({MoveFigures::prizes, 1});
+        GameConstants::SetCollectedRewardKeys(k - 1);
+        drawPrize();
+        payPrize(move);
+    }
     runtime().emit("keysCredited", {{"keys", GameConstants::GetCollectedRewardKeys()}});
     showCaption();
     openCard();
@@ -113,11 +123,33 @@ engine::Routine GiftCardsManager::Rotate(double duration, int cardIndex, void (G
     isAnimating = false;
 }
 
-void GiftCardsManager::ChangeCard() {
-    RewardCard& card = rewardCards[static_cast<std::size_t>(currentCard)];
+void GiftCardsManager::drawPrize() {
     const int r = runtime().random().range(0, 6);
     data.rewardItem = r == 2 ? RewardItemType::skin : RewardItemType::cash;
     data.amount = runtime().random().range(10, 21);
+    if (data.rewardItem != RewardItemType::skin) return;
+    savedData = std::make_unique<FootballData>();
+    for (int i = 1; i < static_cast<int>(customData.size()); ++i) {
+        if (savedData->GetData(i) == 0) {
+            skinIndex = i;
+            return;
+        }
+    }
+    // Every football is owned already: the coins drawn with it are the prize.
+    data.rewardItem = RewardItemType::cash;
+}
+
+void GiftCardsManager::payPrize(engine::SettingsWriteGroup& move) {
+    if (data.rewardItem == RewardItemType::skin) {
+        savedData->SetData(skinIndex, 1);
+        move.note({MoveFigures::owned, GameConstants::itemKey(GameConstants::footballs, skinIndex)});
+        return;
+    }
+    creditCoins(data.amount);
+}
+
+void GiftCardsManager::ChangeCard() {
+    RewardCard& card = rewardCards[static_cast<std::size_t>(currentCard)];
     if (card.cardImage) card.cardImage->sprite = cardFaceSprite;
     if (card.giftTxt) {
         card.giftTxt->text = "X" + std::to_string(data.amount);
@@ -130,22 +162,8 @@ void GiftCardsManager::ChangeCard() {
         card.giftImage->setNativeSize();
     };
     if (data.rewardItem == RewardItemType::skin) {
-        savedData = std::make_unique<FootballData>();
-        int found = -1;
-        for (int i = 1; i < static_cast<int>(customData.size()); ++i) {
-            if (savedData->GetData(i) == 0) {
-                found = i;
-                break;
-            }
-        }
-        if (found > 0) {
-            skinIndex = found;
-            picture(customData[static_cast<std::size_t>(found)]);
-            if (card.giftTxt) card.giftTxt->entity().setActive(false);
-        } else {
-            data.rewardItem = RewardItemType::cash;
-            picture(cashSprite);
-        }
+        picture(customData[static_cast<std::size_t>(skinIndex)]);
+        if (card.giftTxt) card.giftTxt->entity().setActive(false);
     } else {
         picture(cashSprite);
         if (auto* rect = card.giftImage ? card.giftImage->entity().get<engine::RectTransform>() : nullptr)
@@ -157,12 +175,12 @@ void GiftCardsManager::ChangeCard() {
 }
 
 void GiftCardsManager::GiveReward() {
+    // Paid at the tap; the end of the flip shows it.
     if (data.rewardItem == RewardItemType::skin) {
-        if (savedData) savedData->SetData(skinIndex, 1);
         runtime().emit("footballUnlocked", {{"football", skinIndex}});
         return;
     }
-    const int total = creditCoins(data.amount);
+    const int total = GameConstants::GetCoins();
     if (coinTxt) coinTxt->text = engine::formatInteger(total);
     runtime().emit("coinsCredited", {{"amount", data.amount}, {"total", total}, {"card", currentCard}});
 }
@@ -176,7 +194,11 @@ void GiftCardsManager::AdBtnClick() {
 }
 
 void GiftCardsManager::AdReward() {
-    GameConstants::SetCollectedRewardKeys(kRefillKeys);
+    {
+        auto move = GameConstants::writeGroup("keyRefill");
+        move.note({MoveFigures::keysGranted, kRefillKeys});
+        GameConstants::SetCollectedRewardKeys(kRefillKeys);
+    }
     runtime().emit("keysCredited", {{"keys", GameConstants::GetCollectedRewardKeys()}, {"granted", kRefillKeys}});
     show(adBtn, false);
     show(nothanks, false);

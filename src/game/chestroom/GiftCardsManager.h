@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/platform/SettingsWriteGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "store/ICustomizationSavedData.h"
 
 namespace velmora {
 
-// The gift cards: face-down cards, each turned over for one stored chest key. A turned card
-// shows its prize at the half of the flip (10 to 20 coins, one time in six a football the player
-// does not own) and pays it when the flip ends. With the keys spent a rewarded video refills
-// them to three while cards are left to turn, and the no-thanks button leaves.
+// The gift cards: face-down cards, each turned over for one stored chest key. The tap draws the
+// card's prize (10 to 20 coins, one time in six a football the player does not own) and commits it
+// with the key; the flip shows it at its half and the new balance at its end. With the keys spent a rewarded video
+// refills them to three while cards are left to turn, and the no-thanks button leaves.
 class GiftCardsManager : public engine::Component {
   public:
     enum class cardState : std::int32_t { locked = 0, unlocked = 1 };
@@ -72,6 +73,9 @@ class GiftCardsManager : public engine::Component {
     engine::Routine Rotate(double duration, int cardIndex, void (GiftCardsManager::*onHalf)(),
                            void (GiftCardsManager::*onDone)());
     void openCard();
+    // The prize of the card being turned: drawn and paid at the tap, shown by the flip.
+    void drawPrize();
+    void payPrize(engine::SettingsWriteGroup& move);
     // With no key left, or no card left to turn: the refill while cards remain, and the way out.
     void offerWaysOn();
     void showCaption();

@@ -12,6 +12,7 @@
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
 #include "store/KitData.h"
+#include "store/MoveFigures.h"
 
 namespace velmora {
 
@@ -22,6 +23,16 @@ void show(const engine::Handle<engine::Entity>& e, bool visible) {
 }
 
 const std::vector<Data> kNoItems;
+
+// The stored key family of a shop tab.
+const std::string& storedFamily(CustomizeScript::CustomizationState state) {
+    switch (state) {
+        case CustomizeScript::CustomizationState::kit: return GameConstants::kits;
+        case CustomizeScript::CustomizationState::animation: return GameConstants::animation;
+        case CustomizeScript::CustomizationState::football: break;
+    }
+    return GameConstants::footballs;
+}
 
 // Where slot 0..7 of a page sits: two rows of four, from the page's centre.
 glm::vec2 slotPosition(int slot) {
@@ -198,7 +209,12 @@ void CustomizeScript::ButtonClick(int index) {
                 notify(kNotEnoughCoins);
                 break;
             }
+            // The coins and the item states of the purchase commit as one: a crash never takes the
+            // price without the item.
+            auto move = GameConstants::writeGroup("purchase");
             GameConstants::SetCoins(coins - d.price);
+            move.note({MoveFigures::spend, d.price});
+            move.note({MoveFigures::owned, GameConstants::itemKey(storedFamily(customization), index)});
             showCoins();
             runtime().emit("purchase", {{"family", familyName(customization)},
                                         {"item", index},
@@ -229,6 +245,8 @@ void CustomizeScript::Reward() {
     if (!videoPending_) return;
     videoPending_ = false;
     if (customization != videoFamily_) PrepareCards(videoFamily_);
+    auto move = GameConstants::writeGroup("videoUnlock");
+    move.note({MoveFigures::owned, GameConstants::itemKey(storedFamily(videoFamily_), videoIndex_)});
     SelectCard(videoIndex_);
 }
 
@@ -246,6 +264,8 @@ void CustomizeScript::SelectCard(int index) {
         !playerData)
         return;
     BtnClickSound();
+    // The item worn before and the one worn now change in one commit: never two worn, never none.
+    auto move = GameConstants::writeGroup("equip");
     // By the stored states, not only by the cards: a worn item is never left behind as worn.
     for (std::size_t j = 0; j < items.size(); ++j) {
         const int item = static_cast<int>(j);
@@ -263,6 +283,7 @@ void CustomizeScript::SelectCard(int index) {
 
 void CustomizeScript::UnlockAll() {
     if (customizationData) {
+        auto move = GameConstants::writeGroup("unlockAll");
         KitData kits;
         FootballData footballs;
         AnimationData animations;

@@ -18,6 +18,7 @@
 #include "services/AdController.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
+#include "store/MoveFigures.h"
 
 namespace velmora {
 
@@ -274,9 +275,14 @@ void LevelCompleteScript::giftFilled(float target) {
         show(Coins, false);
         show(fillBtn, false);
         engine::Log::error("Equip Button set to active");
-        GameConstants::SetFillAmount(0.0f);
-        playerData = std::make_unique<FootballData>();
-        playerData->SetData(currentIndex, static_cast<int>(cardStatus::available));
+        {
+            // The progress restarts only with the gift stored: one commit, never one without the other.
+            auto move = GameConstants::writeGroup("giftFill");
+            GameConstants::SetFillAmount(0.0f);
+            playerData = std::make_unique<FootballData>();
+            playerData->SetData(currentIndex, static_cast<int>(cardStatus::available));
+            move.note({MoveFigures::owned, GameConstants::itemKey(GameConstants::footballs, currentIndex)});
+        }
         runtime().emit("giftUnlocked", {{"item", currentIndex}});
         return;
     }
@@ -306,17 +312,21 @@ void LevelCompleteScript::FillRewardBtn() {
 
 void LevelCompleteScript::EquipBtn() {
     if (!giftUnlocked_ || reloadAsked_) return;
-    playerData = std::make_unique<FootballData>();
-    if (playerData->GetData(0) == static_cast<int>(cardStatus::not_Purchased))
-        playerData->SetData(0, static_cast<int>(cardStatus::selected));
-    const int count = customizationData ? static_cast<int>(customizationData->footballData.size()) : 0;
-    for (int i = 0; i < count; ++i)
-        if (playerData->GetData(i) == static_cast<int>(cardStatus::selected))
-            playerData->SetData(i, static_cast<int>(cardStatus::available));
-    playerData->SetData(currentIndex, static_cast<int>(cardStatus::selected));
-    if (customizationData && currentIndex >= 0 && currentIndex < count)
-        *customizationData->footballMaterial =
-            customizationData->footballData[static_cast<std::size_t>(currentIndex)].productTexture;
+    {
+        // Every football worn before gives way to the gift in one commit.
+        auto move = GameConstants::writeGroup("equip");
+        playerData = std::make_unique<FootballData>();
+        if (playerData->GetData(0) == static_cast<int>(cardStatus::not_Purchased))
+            playerData->SetData(0, static_cast<int>(cardStatus::selected));
+        const int count = customizationData ? static_cast<int>(customizationData->footballData.size()) : 0;
+        for (int i = 0; i < count; ++i)
+            if (playerData->GetData(i) == static_cast<int>(cardStatus::selected))
+                playerData->SetData(i, static_cast<int>(cardStatus::available));
+        playerData->SetData(currentIndex, static_cast<int>(cardStatus::selected));
+        if (customizationData && currentIndex >= 0 && currentIndex < count)
+            *customizationData->footballMaterial =
+                customizationData->footballData[static_cast<std::size_t>(currentIndex)].productTexture;
+    }
     runtime().emit("equip", {{"family", "football"}, {"item", currentIndex}});
     NextBtn();
 }

@@ -74,11 +74,15 @@ TEST(GiftCards, TheFirstCardSpendsAKeyAndIgnoresPressesWhileItFlips) {
     EXPECT_EQ(w.card(5)._status, GiftCardsManager::cardState::locked);
 }
 
-// A coin prize of 14: shown on the card from the half of the flip, paid when it ends.
-TEST(GiftCards, ACoinPrizeShowsAtTheHalfAndPaysAtTheEndOfTheFlip) {
+// A coin prize of 14: stored with the spent key at the tap, so a quit during the flip keeps it; the
+// card shows it from the half of the flip and the balance from its end.
+TEST(GiftCards, ACoinPrizeIsPaidWithTheKeyAtTheTapAndShownByTheFlip) {
     GiftCardsWorld w(3, 100);
     const double t0 = w.runtime.time().time;
     w.press(0);
+    EXPECT_EQ(GameConstants::GetCoins(), 114);
+    EXPECT_EQ(GameConstants::GetCollectedRewardKeys(), 2);
+    EXPECT_EQ(w.cards->coinTxt->text, "100");
     auto at = [&](double t) { w.seconds(t0 + t - w.runtime.time().time); };
     at(0.45);
     EXPECT_FALSE(w.card(0).giftTxt->entity().activeSelf());
@@ -86,12 +90,11 @@ TEST(GiftCards, ACoinPrizeShowsAtTheHalfAndPaysAtTheEndOfTheFlip) {
     EXPECT_TRUE(w.card(0).giftTxt->entity().activeSelf());
     EXPECT_EQ(w.card(0).giftTxt->text, "X14");
     EXPECT_EQ(w.card(0).giftImage->sprite, "coin");
-    EXPECT_EQ(GameConstants::GetCoins(), 100);
     at(0.95);
-    EXPECT_EQ(GameConstants::GetCoins(), 100);
+    EXPECT_EQ(w.cards->coinTxt->text, "100");
     at(1.05);
-    EXPECT_EQ(GameConstants::GetCoins(), 114);
     EXPECT_EQ(w.cards->coinTxt->text, "114");
+    EXPECT_EQ(GameConstants::GetCoins(), 114);
     EXPECT_FALSE(w.cards->isAnimating);
 }
 
@@ -115,11 +118,12 @@ TEST(GiftCards, TheFlipTurnsTheCardOverAboutItsVerticalAxis) {
     EXPECT_FLOAT_EQ(turned, flat);
 }
 
-TEST(GiftCards, AFootballPrizeIsTheFirstLockedOneAndIsOwnedWhenTheFlipEnds) {
+TEST(GiftCards, AFootballPrizeIsTheFirstLockedOneAndIsOwnedFromTheTap) {
     GiftCardsWorld w(3, 50, {2, 12});
     GameConstants::SetFootball(0, 2);
     GameConstants::SetFootball(1, 1);
     w.press(0);
+    EXPECT_EQ(GameConstants::GetFootball(2), 1);
     w.seconds(1.1);
     EXPECT_EQ(w.cards->skinIndex, 2);
     EXPECT_EQ(GameConstants::GetFootball(2), 1);
