@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "RoundPlan.h"
 #include "StoreLedger.h"
 #include "engine/platform/SqliteSettingsStore.h"
 
@@ -26,33 +28,44 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// After a level's last swipe: the pass comes within about ten seconds (a long run onto the ball
-// takes 7.5 s on one level) and the level-complete screen, which saves the next level as the
-// player's progress, five after that; its continue button then pays the coins (2 s of counting)
-// and reloads under a 1 s fade.
-constexpr double kNextAfterLastSwipe = 16.0;
-constexpr double kEndAfterNext = 3.5;
 // A run that has not ended this long after its start is stuck, not slow: even a sanitizer build on
 // a loaded machine plays a level in well under this.
 constexpr double kStalledAfter = 90.0;
+// Half the kills of a round with screens fall between its first screen tap and its end, where the
+// money moves are.
+constexpr double kScreenKillShare = 0.5;
 
 // A file beside the data folder, named after it: the round's input, the game's log, its trace.
 fs::path besideDataDir(const fs::path& dataDir, const char* suffix) {
     return dataDir.parent_path() / (dataDir.filename().string() + suffix);
 }
 
-// The stored winning input of `level` with a tap on continue once the level is won, written to `file`;
-// returns the game seconds the run needs.
-double writeRoundInput(const Options& o, int level, const fs::path& file) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.json", level + 1);
-    std::ifstream in(o.solutions / name);
-    nlohmann::json script = nlohmann::json::parse(in);
-    double last = 0.0;
-    for (const auto& swipe : script.at("swipes")) last = std::max(last, swipe.at("t").get<double>());
-    script["taps"] = nlohmann::json::array({{{"t", last + kNextAfterLastSwipe}, {"tap", "NextBtn"}}});
-    std::ofstream(file) << script.dump();
-    return last + kNextAfterLastSwipe + kEndAfterNext;
+// The SDK stand-ins of the screen rounds: a player who accepts ads, so the rewarded videos play,
+// and no app-open ad, so the game scene is up at the same moment in every run.
+fs::path writeSdkProfile(const Options& o, const fs::path& dataDir) {
+    std::ifstream in(o.assets / "sdk" / "profile.json");
+    nlohmann::json profile = nlohmann::json::parse(in);
+    profile["consent"]["headlessAnswer"] = "accept";
+    profile["mobileAds"]["appOpen"]["fill"] = false;
+    const fs::path file = besideDataDir(dataDir, "-sdk-profile.json");
+    std::ofstream(file) << profile.dump();
+    return file;
+}
+
+// A copy of the game whose chest-box panel holds the gift cards: the game reads its assets from
+// beside its executable, so the copy has its own, with that one choice changed.
+fs::path makeGiftCardsGame(const Options& o, const fs::path& dataDir) {
+    const fs::path folder = besideDataDir(dataDir, "-giftcards-game");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(o.assets, folder / "assets", fs::copy_options::recursive);
+    const fs::path look = folder / "assets" / "ui" / "chestroom.json";
+    nlohmann::json room = nlohmann::json::parse(std::ifstream(look));
+    room["chestboxScreen"] = "giftCards";
+    std::ofstream(look) << room.dump(2);
+    const fs::path game = folder / o.game.filename();
+    fs::copy_file(o.game, game);
+    return game;
 }
 
 struct Outcome {
@@ -62,16 +75,9 @@ struct Outcome {
     double wallSeconds = 0.0;
 };
 
-// Starts the game on `level` with its stored winning input and kills it after `killAfter` seconds
-// of wall time (never when negative).
-Outcome play(const Options& o, const fs::path& dataDir, int level, const fs::path& trace, double killAfter) {
-    const fs::path input = besideDataDir(dataDir, "-input.json");
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", writeRoundInput(o, level, input));
-    const std::vector<std::string> args{
-        o.game.string(), "--headless", "--scene", "MainMenu", "--level",      std::to_string(level), "--input",
-        input.string(),  "--seconds",  seconds,   "--trace",  trace.string(), "--data-dir",          dataDir.string()};
-    const fs::path log = besideDataDir(dataDir, "-game.log");
+// Starts `args` with stdout and stderr to `log` and kills it after `killAfter` seconds of wall
+// time (never when negative).
+Outcome play(const std::vector<std::string>& args, const fs::path& log, double killAfter) {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -125,40 +131,98 @@ bool storeMovedAside(const fs::path& dataDir) {
 
 int run(const Options& o, const fs::path& dataDir, std::uint64_t seed) {
     std::mt19937_64 random(seed);
-    std::uniform_int_distribution<int> levels(0, 39);
+    const std::vector<std::string>& kinds = o.kinds.empty() ? RoundPlan::kinds() : o.kinds;
+    const bool screens = std::any_of(kinds.begin(), kinds.end(), [](const std::string& k) { return k != "play"; });
+    const fs::path sdkProfile = writeSdkProfile(o, dataDir);
+    const fs::path giftCardsGame =
+        std::count(kinds.begin(), kinds.end(), "giftCards") ? makeGiftCardsGame(o, dataDir) : fs::path();
     StoreLedger ledger;
-    int failures = 0;
+    int failures = 0, inconsistent = 0, stalls = 0, kills = 0, inGroups = 0;
+    std::map<std::string, int> killedIn;
     const fs::path trace = besideDataDir(dataDir, "-trace.jsonl");
+    const fs::path input = besideDataDir(dataDir, "-input.json");
+    const fs::path log = besideDataDir(dataDir, "-game.log");
 
-    double fullRun = 0.0;
-    for (int round = 0; round <= o.kills; ++round) {
-        const int level = levels(random);
-        // Round 0 runs to its end, which measures how long a run lasts for the kills after it.
-        const double killAfter = round == 0 ? -1.0 : std::uniform_real_distribution<double>(0.0, fullRun)(random);
-        const Outcome out = play(o, dataDir, level, trace, killAfter);
-        // The longest whole run seen so far bounds the kill moments, so long levels are cut late too.
-        if (!out.killed) fullRun = std::max(fullRun, out.wallSeconds * 1.05);
+    // Wall seconds per game second, the most seen in a whole run: it turns a round's game seconds
+    // into the span its kill moment is drawn from, so long rounds are cut late too.
+    double pace = 0.0;
+    // Rounds that end before their kill moment count no kill; the run goes on until it has killed
+    // `kills` games (with a bound, should the games keep ending first).
+    for (int round = 0; kills < o.kills && round <= 4 * o.kills; ++round) {
+        const std::string& kind = kinds[static_cast<std::size_t>(round) % kinds.size()];
+        RoundPlan plan;
+        {
+            auto store = engine::SqliteSettingsStore::open(dataDir / "settings.db");
+            if (!store) {
+                std::printf("round %3d: the store does not open before the round -- FAILED\n", round);
+                return failures + 1;
+            }
+            plan = RoundPlan::make(kind, o.assets, *store, random);
+            for (const auto& [key, value] : plan.start) ledger.setByTool(*store, key, value);
+        }
+        std::ofstream(input) << plan.input.dump();
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", plan.seconds);
+        std::vector<std::string> args{plan.giftCardsGame ? giftCardsGame.string() : o.game.string()};
+        args.insert(args.end(), plan.args.begin(), plan.args.end());
+        const std::vector<std::string> files{"--input",       input.string(),     "--seconds",  seconds,
+                                             "--trace",       trace.string(),     "--data-dir", dataDir.string(),
+                                             "--sdk-profile", sdkProfile.string()};
+        args.insert(args.end(), files.begin(), files.end());
+
+        // Round 0 runs to its end, which measures the pace for the kills after it.
+        double killAfter = -1.0;
+        if (round > 0) {
+            const bool inScreens =
+                plan.screensFrom > 0.0 && std::uniform_real_distribution<double>(0.0, 1.0)(random) < kScreenKillShare;
+            const double from = inScreens ? plan.screensFrom : 0.0;
+            killAfter = pace * std::uniform_real_distribution<double>(from, plan.seconds)(random);
+        }
+        // A game killed before it opens its trace must not leave the last round's to be read again.
+        fs::remove(trace);
+        const Outcome out = play(args, log, killAfter);
+        if (!out.killed && !out.stalled) pace = std::max(pace, out.wallSeconds / plan.seconds * 1.05);
+        if (out.killed) {
+            ++kills;
+            ++killedIn[kind];
+        }
 
         std::vector<std::string> problems;
-        if (out.stalled)
+        if (out.stalled) {
+            ++stalls;
             problems.push_back("the game had not ended after " + std::to_string(static_cast<int>(kStalledAfter)) +
-                               " s; its log: " + besideDataDir(dataDir, "-game.log").string());
-        else if (!out.killed && out.exitStatus != 0)
-            problems.push_back("the game exited with status " + std::to_string(out.exitStatus));
+                               " s; its log: " + log.string());
+        } else if (!out.killed && out.exitStatus != 0) {
+            problems.push_back("the game exited with status " + std::to_string(out.exitStatus) +
+                               "; its log: " + log.string());
+        }
+        const std::size_t before = problems.size();
         ledger.readTrace(trace, problems);
+        if (out.killed && ledger.cutInGroup()) ++inGroups;
         if (storeMovedAside(dataDir)) problems.push_back("the store was found damaged and moved aside");
         if (auto store = engine::SqliteSettingsStore::open(dataDir / "settings.db"))
             ledger.check(*store, problems);
         else
             problems.push_back("the store does not open");
+        if (problems.size() > before) ++inconsistent;
 
-        std::printf("round %2d: level %2d, %s at %.3f s; %zu values acknowledged so far%s\n", round, level + 1,
-                    out.killed ? "killed" : "ended", out.wallSeconds, ledger.acknowledgedWrites(),
-                    problems.empty() ? "" : " -- FAILED");
+        std::string moves;
+        for (const std::string& m : ledger.lastMoves()) moves += " " + m;
+        std::printf("round %3d: %-9s level %2d, %s at %.3f s; %zu writes and %zu groups acknowledged so far%s%s\n",
+                    round, kind.c_str(), plan.level + 1, out.killed ? "killed" : "ended", out.wallSeconds,
+                    ledger.acknowledgedWrites(), ledger.acknowledgedGroups(),
+                    moves.empty() ? "" : "; moves:", moves.c_str());
+        if (!problems.empty()) std::printf("    FAILED\n");
         for (const std::string& p : problems) std::printf("    %s\n", p.c_str());
         std::fflush(stdout);
         failures += static_cast<int>(problems.size());
     }
+    std::printf("%d kills (", kills);
+    for (auto it = killedIn.begin(); it != killedIn.end(); ++it)
+        std::printf("%s%s %d", it == killedIn.begin() ? "" : ", ", it->first.c_str(), it->second);
+    std::printf("), %d of them inside a write group; %d inconsistent stores, %d stalls%s\n", inGroups, inconsistent,
+                stalls, screens ? "" : " (levels played only)");
+    if (!giftCardsGame.empty() && failures == 0) fs::remove_all(giftCardsGame.parent_path());
     return failures;
 }
 

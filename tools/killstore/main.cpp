@@ -1,62 +1,48 @@
 // Kills the headless game with SIGKILL at random moments and checks after each kill that the
 // settings store opens, undamaged, with every acknowledged value (see app/TracedSettingsStore.h:
-// a value is acknowledged once its "stored" trace line is written).
+// a value is acknowledged once its "stored" or "storedGroup" trace line is written), with no write
+// group stored in part, and with the player's money whole: coins as the acknowledged credits and
+// spends make them, every item bought or won owned, every chest key spent paid one prize.
 //
-//   velmora_killstore [--kills N] [--seed S] [--game PATH] [--data-dir DIR]
+//   velmora_killstore [--kills N] [--seed S] [--rounds KIND,...] [--game PATH] [--data-dir DIR]
 //
-// Each round plays a random level from its stored winning input on one data folder, which keeps
-// its store from round to round. Exit 0 when every check held, 1 when one failed, 2 on bad usage.
+// The rounds take turns by kind: a level won with its stored input, or the screens played with
+// scripted taps (the shop, a video unlock, the chest room, the gift bar, the gift cards), all on
+// one data folder, which keeps its store from round to round. Exit 0 when every check held, 1 when
+// one failed, 2 on bad usage.
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "KillRound.h"
+#include "RoundPlan.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "velmora_killstore: %s\nusage: velmora_killstore [--kills N] [--seed S] [--game PATH] "
-                 "[--data-dir DIR]\n",
-                 why.c_str());
-    return 2;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     killstore::Options o;
     o.game = VELMORA_BINARY;
-    o.solutions = fs::path(VELMORA_ASSETS_DIR) / "solutions";
+    o.assets = VELMORA_ASSETS_DIR;
     std::uint64_t seed = std::random_device{}();
     fs::path dataDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc) return usage("missing value of " + arg);
-        const std::string value = argv[++i];
-        try {
-            if (arg == "--kills")
-                o.kills = std::stoi(value);
-            else if (arg == "--seed")
-                seed = std::stoull(value);
-            else if (arg == "--game")
-                o.game = value;
-            else if (arg == "--data-dir")
-                dataDir = value;
-            else
-                return usage("unknown option " + arg);
-        } catch (const std::exception&) {
-            return usage("bad value of " + arg + ": '" + value + "'");
-        }
+    CLI::App cli{"velmora_killstore: kills the headless game at random moments and checks the store after each"};
+    cli.add_option("--kills", o.kills, "games to kill")->check(CLI::Range(1, 1000000));
+    cli.add_option("--seed", seed, "the run's seed (random when not given)");
+    cli.add_option("--rounds", o.kinds, "the kinds of round to take turns with (all when not given)")
+        ->delimiter(',')
+        ->check(CLI::IsMember(killstore::RoundPlan::kinds()));
+    cli.add_option("--game", o.game, "the game's executable")->check(CLI::ExistingFile);
+    cli.add_option("--data-dir", dataDir, "the data folder to play on (emptied first; a fresh one when not given)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;
     }
-    if (o.kills < 1) return usage("--kills must be at least 1");
 
     const bool ownFolder = dataDir.empty();
     if (ownFolder) dataDir = fs::temp_directory_path() / ("velmora-killstore-" + std::to_string(getpid()));
@@ -69,13 +55,14 @@ int main(int argc, char** argv) {
     const int failures = killstore::run(o, dataDir, seed);
     if (ownFolder && failures == 0) {
         fs::remove_all(dataDir);
-        for (const char* beside : {"-input.json", "-trace.jsonl", "-game.log"}) fs::remove(dataDir.string() + beside);
+        for (const char* beside : {"-input.json", "-trace.jsonl", "-game.log", "-sdk-profile.json"})
+            fs::remove(dataDir.string() + beside);
     }
     if (failures) {
         std::printf("velmora_killstore: FAILED (%d checks); rerun with --seed %llu\n", failures,
                     static_cast<unsigned long long>(seed));
         return 1;
     }
-    std::printf("velmora_killstore: every acknowledged value kept through %d kills\n", o.kills);
+    std::printf("velmora_killstore: every acknowledged value and every money move kept through %d kills\n", o.kills);
     return 0;
 }

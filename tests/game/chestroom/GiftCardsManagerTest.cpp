@@ -13,6 +13,7 @@
 #include "scenes/ui/UiFactory.h"
 #include "services/AdController.h"
 #include "store/GameConstants.h"
+#include "support/CommitLogStore.h"
 #include "support/TestWorld.h"
 #include "support/TraceQuery.h"
 
@@ -96,6 +97,19 @@ TEST(GiftCards, ACoinPrizeIsPaidWithTheKeyAtTheTapAndShownByTheFlip) {
     EXPECT_EQ(w.cards->coinTxt->text, "114");
     EXPECT_EQ(GameConstants::GetCoins(), 114);
     EXPECT_FALSE(w.cards->isAnimating);
+}
+
+// Spend and prize are one commit: a crash between them would take the key and pay nothing. The
+// refill is one too.
+TEST(GiftCards, EachCardsKeyAndPrizeAreOneCommit) {
+    GiftCardsWorld w(3, 100);
+    auto& store = testing_support::CommitLogStore::install(w.runtime);
+    GameConstants::SetCollectedRewardKeys(3);
+    store.commits.clear();
+    w.press(0);
+    EXPECT_EQ(store.commits, std::vector<testing_support::CommitLogStore::Keys>({{"CollectedRewardKeys", "coins"}}));
+    w.seconds(1.1);
+    EXPECT_EQ(store.commits.size(), 1u);  // the flip stores nothing
 }
 
 // The card narrows to nothing at the half and ends full width: face up, never mirrored.
