@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/VelmoraProcess.h"
@@ -38,6 +39,41 @@ TEST(SavedProgressRun, EveryCommittedWriteIsAcknowledgedInTheTrace) {
     auto store = engine::SqliteSettingsStore::open(data.path() / "settings.db");
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("currentLevel"), 6);
+}
+
+// A purchase is one write group and shows as one write: announced with its figures and every
+// value, then acknowledged once; none of its values has a line of its own.
+TEST(SavedProgressRun, APurchaseIsAcknowledgedAsOneWrite) {
+    TempFolder data;
+    {
+        auto store = engine::SqliteSettingsStore::open(data.path() / "settings.db");
+        ASSERT_TRUE(store);
+        store->setInt("coins", 620);
+    }
+    const auto input = data.path() / "input.json";
+    std::ofstream(input) << json{{"swipes", json::array()},
+                                 {"taps", {{{"t", 2.5}, {"tap", "CustomizeBtn"}}, {{"t", 3.5}, {"tap", "Card2"}}}}}
+                                .dump();
+    const auto r = runVelmora({"--headless", "--seconds", "4", "--scene", "MainMenu", "--level", "3", "--input",
+                               input.string(), "--trace", "-", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> group;
+    for (const std::string& line : r.outLines()) {
+        json e = json::parse(line);
+        const std::string event = e["event"];
+        if (event.rfind("storeGroup", 0) == 0 || event == "storedGroup") group.push_back(e);
+        EXPECT_FALSE(event == "storeWrite" && e["key"] == "coins") << line;
+    }
+    ASSERT_EQ(group.size(), 5u);
+    EXPECT_EQ(group[0]["move"], "purchase");
+    EXPECT_EQ(group[0]["spend"], 500);
+    EXPECT_EQ(group[0]["owned"], "football2");
+    EXPECT_EQ(group[0]["writes"], 3);
+    std::map<std::string, int> values;
+    for (std::size_t i = 1; i < 4; ++i) values[group[i]["key"]] = group[i]["value"];
+    EXPECT_EQ(values, (std::map<std::string, int>{{"coins", 120}, {"football0", 1}, {"football2", 2}}));
+    EXPECT_EQ(group[4]["event"], "storedGroup");
+    EXPECT_EQ(group[4]["move"], "purchase");
 }
 
 // A folder the game cannot write would lose every step of progress: one line says so and the game

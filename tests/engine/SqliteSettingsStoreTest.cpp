@@ -221,6 +221,65 @@ TEST_F(SqliteStore, EmptyFileIsAFreshStoreNotDamage) {
 
 // Another writer holding the file stands in for a full disk: the write fails after the busy wait,
 // and the store remembers it so the game can tell the player.
+// A write group is one commit: a child killed after writing a purchase's values, before its group
+// ends, leaves none of them; a nested group commits nothing until the outer one ends; the writer
+// reads its own writes meanwhile.
+TEST_F(SqliteStore, AWriteGroupLandsWholeOrNotAtAll) {
+    const fs::path file = dir / "settings.db";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        auto store = SqliteSettingsStore::open(file);
+        if (!store) ::_exit(2);
+        store->setInt("coins", 620);
+        store->beginGroup("purchase");
+        store->setInt("coins", 120);
+        store->beginGroup("equip");
+        store->setInt("football0", 1);
+        store->setInt("football2", 2);
+        store->commitGroup();
+        const char done = store->getInt("coins") == 120 ? 'y' : 'n';
+        if (::write(ready[1], &done, 1) != 1) ::_exit(3);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(done, 'y') << "a group's writes are read back before it commits";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = SqliteSettingsStore::open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("coins"), 620);
+    EXPECT_FALSE(store->hasKey("football0"));
+    EXPECT_FALSE(store->hasKey("football2"));
+
+    store->beginGroup("purchase");
+    store->setInt("coins", 120);
+    store->beginGroup("equip");
+    store->setInt("football2", 2);
+    store->commitGroup();
+    {
+        auto other = SqliteSettingsStore::open(file);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->getInt("coins"), 620) << "the inner group committed on its own";
+    }
+    store->commitGroup();
+    EXPECT_FALSE(store->writeFailed());
+    auto other = SqliteSettingsStore::open(file);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->getInt("coins"), 120);
+    EXPECT_EQ(other->getInt("football2"), 2);
+}
+
 TEST_F(SqliteStore, AFailedWriteIsRemembered) {
     const fs::path file = dir / "settings.db";
     auto store = SqliteSettingsStore::open(file);

@@ -73,16 +73,21 @@ void shop(RoundPlan& p, const fs::path& assets, const engine::SettingsStore& sto
     nlohmann::json taps = nlohmann::json::array({tap(kShopButtonAt, "CustomizeBtn")});
     double t = kShopButtonAt + 1.0;
     p.screensFrom = t;
+    // A card tapped is one the player does not own yet, unless it is worn: it is bought or won,
+    // and a card tapped twice is worn again.
+    auto card = [&](const std::vector<int>& from) {
+        const int item = from[static_cast<std::size_t>(pick(random, 0, static_cast<int>(from.size()) - 1))];
+        const std::string key = "football" + std::to_string(item);
+        const bool reset = std::any_of(p.start.begin(), p.start.end(), [&](const auto& s) { return s.first == key; });
+        if (store.getInt(key) == 1 && !reset) p.start.emplace_back(key, 0);
+        return "Card" + std::to_string(item);
+    };
     if (video) {
-        const std::vector<int> videos = footballs(assets, "video", 8);
-        taps.push_back(tap(t, "Card" + std::to_string(videos[static_cast<std::size_t>(pick(random, 0, 1))])));
+        taps.push_back(tap(t, card(footballs(assets, "video", 8))));
         t += kVideoSeconds;
     }
     const std::vector<int> buyable = footballs(assets, "purchase", 8);
-    for (int i = video ? 1 : 0; i < 3; ++i, t += 1.0)
-        taps.push_back(tap(
-            t, "Card" + std::to_string(
-                            buyable[static_cast<std::size_t>(pick(random, 0, static_cast<int>(buyable.size()) - 1))])));
+    for (int i = video ? 1 : 0; i < 3; ++i, t += 1.0) taps.push_back(tap(t, card(buyable)));
     taps.push_back(tap(t, "ShopCloseBtn"));
     p.input = {{"swipes", nlohmann::json::array()}, {"taps", taps}};
     p.seconds = t + 1.0;
