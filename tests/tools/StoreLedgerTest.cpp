@@ -70,32 +70,28 @@ TEST(StoreLedger, AKeyWithoutItsPrizeAndALostItemAreReported) {
     engine::MemorySettingsStore store;
     StoreLedger ledger;
     std::vector<std::string> problems;
+    // One run: its trace lines, then the store checked.
+    auto run = [&](const std::vector<std::string>& lines) {
+        std::ofstream out(trace);
+        for (const std::string& line : lines) out << line << "\n";
+        out.close();
+        ledger.readTrace(trace, problems);
+        ledger.check(store, problems);
+    };
 
-    std::ofstream(trace)
-        << R"({"t":1,"event":"storeGroup","move":"giftCard","writes":2,"keysSpent":1,"prizes":1,"owned":"football5"})"
-           "\n"
-        << R"({"t":1,"event":"storeGroupWrite","key":"CollectedRewardKeys","value":2})"
-           "\n"
-        << R"({"t":1,"event":"storeGroupWrite","key":"football5","value":1})"
-           "\n"
-        << R"({"t":1,"event":"storedGroup","move":"giftCard"})"
-           "\n";
     store.setInt("CollectedRewardKeys", 2);
     store.setInt("football5", 1);
-    ledger.readTrace(trace, problems);
-    ledger.check(store, problems);
+    run({R"({"t":1,"event":"storeGroup","move":"giftCard","writes":2,"keysSpent":1,"prizes":1,"owned":"football5"})",
+         R"({"t":1,"event":"storeGroupWrite","key":"CollectedRewardKeys","value":2})",
+         R"({"t":1,"event":"storeGroupWrite","key":"football5","value":1})",
+         R"({"t":1,"event":"storedGroup","move":"giftCard"})"});
     EXPECT_TRUE(problems.empty()) << problems.front();
 
-    std::ofstream(trace) << R"({"t":1,"event":"storeGroup","move":"chest","writes":1,"keysSpent":1})"
-                            "\n"
-                         << R"({"t":1,"event":"storeGroupWrite","key":"CollectedRewardKeys","value":1})"
-                            "\n"
-                         << R"({"t":1,"event":"storedGroup","move":"chest"})"
-                            "\n";
     store.setInt("CollectedRewardKeys", 1);
     store.setInt("football5", 0);
-    ledger.readTrace(trace, problems);
-    ledger.check(store, problems);
+    run({R"({"t":1,"event":"storeGroup","move":"chest","writes":1,"keysSpent":1})",
+         R"({"t":1,"event":"storeGroupWrite","key":"CollectedRewardKeys","value":1})",
+         R"({"t":1,"event":"storedGroup","move":"chest"})"});
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("'football5' holds 0"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("1 chest keys spent paid 0 prizes"), std::string::npos) << problems[1];
