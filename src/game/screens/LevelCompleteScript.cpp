@@ -27,6 +27,9 @@ engine::Event<> LevelCompleteScript::addCoins;
 
 namespace {
 
+// A bar filled this far unlocks its football.
+constexpr float kGiftUnlockAt = 0.9f;
+
 void show(engine::Handle<engine::Entity>& e, bool visible) {
     if (e) e->setActive(visible);
 }
@@ -117,7 +120,14 @@ void LevelCompleteScript::ContinueButton() {
     // The level number was advanced when the screen started: past the first levels, every win
     // goes through the gift-football progress.
     const bool straight = GameConstants::getLevelNumber() <= kLastStraightReload;
-    CoinCollection(levelReward(), [this, straight] { straight ? NextBtn() : SetCurrentRewardSprite(); });
+    {
+        auto move = GameConstants::writeGroup("levelReward");
+        if (!straight) {
+            planGiftStep();
+            storeGiftStep(move);
+        }
+        CoinCollection(levelReward(), [this, straight] { straight ? NextBtn() : SetCurrentRewardSprite(); });
+    }
     show(nextBtn, false);
     for (auto& button : levelEndButtons) show(button, false);
 }
@@ -209,32 +219,55 @@ void LevelCompleteScript::EnableChestBoxPanel() {
 
 void LevelCompleteScript::EnableNextBtn() { show(nextBtn, true); }
 
-void LevelCompleteScript::SetCurrentRewardSprite() {
-    runtime().emit("SetCurrentRewardSprite");
-    show(Coins, false);
+void LevelCompleteScript::planGiftStep() {
+    giftStep_ = GiftStep{};
+    giftStep_.planned = true;
     playerData = std::make_unique<FootballData>();
     const std::vector<Data> none;
     const std::vector<Data>& balls = customizationData ? customizationData->footballData : none;
-    int target = -1;
     for (int i = kFirstGiftFootball; i < static_cast<int>(balls.size()); ++i) {
         if (balls[static_cast<std::size_t>(i)].productType != ProductType::gift) continue;
         if (storedCardStatus(playerData->GetData(i)) != cardStatus::not_Purchased) continue;
-        target = i;
+        giftStep_.target = i;
         break;
     }
+    // A damaged store's progress is read as what it can have been.
+    giftStep_.from = std::clamp(GameConstants::GetFillAmount(), 0.0f, 1.0f - kGiftStep);
+    giftStep_.to = giftStep_.from >= 1.0f - kGiftStep ? 1.0f : giftStep_.from + kGiftStep;
+}
+
+void LevelCompleteScript::storeGiftStep(engine::SettingsWriteGroup& move) {
+    // No gift football left: the stored progress is left as it was.
+    if (giftStep_.target < 0) return;
+    giftStep_.stored = true;
+    if (giftStep_.to < kGiftUnlockAt) {
+        GameConstants::SetFillAmount(giftStep_.to);
+        return;
+    }
+    // The full bar restarts only with the gift stored.
+    GameConstants::SetFillAmount(0.0f);
+    FootballData().SetData(giftStep_.target, static_cast<int>(cardStatus::available));
+    move.note({MoveFigures::owned, GameConstants::itemKey(GameConstants::footballs, giftStep_.target)});
+}
+
+void LevelCompleteScript::SetCurrentRewardSprite() {
+    runtime().emit("SetCurrentRewardSprite");
+    show(Coins, false);
+    if (!giftStep_.planned) planGiftStep();
+    const int target = giftStep_.target;
     if (target < 0) {
         NextBtn();
         return;
     }
     giftOpened_ = true;
     currentIndex = target;
-    if (foolballrendere) foolballrendere->sprite = balls[static_cast<std::size_t>(target)].productSprit;
+    if (foolballrendere && customizationData)
+        foolballrendere->sprite = customizationData->footballData[static_cast<std::size_t>(target)].productSprit;
     show(giftView, true);
-    // A damaged store's progress is read as what it can have been.
-    const float f = std::clamp(GameConstants::GetFillAmount(), 0.0f, 1.0f - kGiftStep);
+    const float f = giftStep_.from;
     if (fillRewardImage) fillRewardImage->fillAmount = f;
     setFigure(renderFillAmount, static_cast<long long>(f * 100.0f));
-    const float t = f >= 1.0f - kGiftStep ? 1.0f : f + kGiftStep;
+    const float t = giftStep_.to;
     if (t >= 1.0f) {
         show(fillBtn, false);  // nothing left to fill
         if (confity && cameraTans) {
@@ -269,24 +302,25 @@ void LevelCompleteScript::fillRendereringImage(float toBeFilled, float fillammou
 
 void LevelCompleteScript::giftFilled(float target) {
     engine::Log::info("EquipButtonSettoTrue" + engine::formatDecimal(target));
-    if (target >= 0.9f) {
+    // What continue stored with the coins is only shown here; a fill that goes further (the fill
+    // video) stores its own step.
+    const bool stored = giftStep_.stored && target <= giftStep_.to;
+    if (target >= kGiftUnlockAt) {
         giftUnlocked_ = true;
         show(equipBtn, true);
         show(Coins, false);
         show(fillBtn, false);
         engine::Log::error("Equip Button set to active");
-        {
-            // The progress restarts only with the gift stored: one commit, never one without the other.
+        playerData = std::make_unique<FootballData>();
+        if (!stored) {
             auto move = GameConstants::writeGroup("giftFill");
-            GameConstants::SetFillAmount(0.0f);
-            playerData = std::make_unique<FootballData>();
-            playerData->SetData(currentIndex, static_cast<int>(cardStatus::available));
-            move.note({MoveFigures::owned, GameConstants::itemKey(GameConstants::footballs, currentIndex)});
+            giftStep_.to = target;
+            storeGiftStep(move);
         }
         runtime().emit("giftUnlocked", {{"item", currentIndex}});
         return;
     }
-    GameConstants::SetFillAmount(target);
+    if (!stored) GameConstants::SetFillAmount(target);
     invoke("NextBtn", kGiftNextDelay);
 }
 

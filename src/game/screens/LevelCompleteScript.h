@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "engine/platform/SettingsWriteGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -117,6 +118,18 @@ class LevelCompleteScript : public engine::Component {
 
     void giftFilled(float target);
     void fillGiftNow();
+    // The gift bar's next step: the football it works towards (-1 for none) and the progress from
+    // and to. Worked out, and stored in the coins' write group, when continue credits the coins,
+    // so a crash never keeps the coins without the step; the bar then only shows it.
+    struct GiftStep {
+        bool planned = false;
+        bool stored = false;
+        int target = -1;
+        float from = 0.0f, to = 0.0f;
+    };
+    void planGiftStep();
+    void storeGiftStep(engine::SettingsWriteGroup& move);
+    GiftStep giftStep_;
 
     bool started_ = false;
     bool pathTaken_ = false;

@@ -81,7 +81,8 @@ TEST(GiftProgress, WorksTowardsTheFirstGiftStillLockedFromEightOn) {
         EXPECT_EQ(w.shown(s.giftView), c.target >= 0);
         w.seconds(1.1);
         EXPECT_EQ(w.count("sceneReload"), c.target >= 0 ? 0u : 1u);
-        EXPECT_FLOAT_EQ(GameConstants::GetFillAmount(), 0.5f);  // not yet filled, or left alone
+        // Stored with the coins before the bar shows it, or left alone when no gift is left.
+        EXPECT_FLOAT_EQ(GameConstants::GetFillAmount(), c.target >= 0 ? 0.75f : 0.5f);
     }
 }
 

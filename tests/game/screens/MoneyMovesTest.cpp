@@ -47,17 +47,21 @@ TEST(MoneyMoves, AChestsPrizeCommitsWithTheKeyAndTheFirstVisit) {
     EXPECT_EQ(store.commits, std::vector<Keys>({{"coins", "CollectedRewardKeys"}}));
 }
 
-TEST(MoneyMoves, TheFullGiftBarRestartsWithTheGiftInOneCommit) {
+// Continue pays the level's coins and moves the gift bar on in one commit, here the step that
+// fills it, restarts it and unlocks the gift football; the bar's animation only shows it.
+TEST(MoneyMoves, TheCoinsAndTheGiftBarsStepAreOneCommit) {
     ResultScreensWorld w(4);
     CommitLogStore& store = CommitLogStore::install(w.runtime);
     GameConstants::setLevelNumber(4);
     GameConstants::SetFillAmount(0.75f);
     GameConstants::SetSound(1);  // the audio manager's first look would store it on the way
     LevelCompleteScript& s = w.win(0);
-    s.ContinueButton();
     store.commits.clear();
+    s.ContinueButton();
+    EXPECT_EQ(store.commits, std::vector<Keys>({{"coins", "fillammount", "football8"}}));
     w.seconds(4.1);  // 2 s of coins, 2 s of filling
-    EXPECT_EQ(store.commits, std::vector<Keys>({{"fillammount", "football8"}}));
+    EXPECT_EQ(store.commits.size(), 1u);
+    EXPECT_TRUE(w.shown(s.equipBtn));
     store.commits.clear();
     s.EquipBtn();
     EXPECT_EQ(store.commits, std::vector<Keys>({{"football0", "football8"}}));
