@@ -83,9 +83,13 @@ void CustomizeScript::onEnable() {
 
 void CustomizeScript::onStart() {
     showCoins();
-    GameConstants::SetFirstTimeKit();
-    GameConstants::SetFirstTimeFootball();
-    GameConstants::SetFirstTimeAnimation();
+    {
+        // A fresh install's worn items, one of each family, land together.
+        auto move = GameConstants::writeGroup("firstItems");
+        GameConstants::SetFirstTimeKit();
+        GameConstants::SetFirstTimeFootball();
+        GameConstants::SetFirstTimeAnimation();
+    }
     makeCards();
     PrepareCards(CustomizationState::football);
 }
