@@ -14,7 +14,8 @@ struct Options {
     std::vector<std::string> kinds;
 };
 
-// Runs one uncut calibration game, then `kills` games each killed at a random moment of it, all on
+// Runs one uncut calibration game, then game after game, each killed at a random moment of it,
+// until `kills` games have been killed (a game that ends before its moment counts no kill), all on
 // `dataDir`, checking the store after each. Prints one line per round and the totals; returns the
 // failed checks.
 int run(const Options& options, const std::filesystem::path& dataDir, std::uint64_t seed);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "store/MoveFigures.h"
+
 namespace killstore {
 
 namespace {
@@ -17,11 +19,13 @@ bool isFigure(const std::string& field) {
 }  // namespace
 
 void StoreLedger::Money::add(const nlohmann::json& figures) {
-    credits += figures.value("credit", 0LL);
-    spends += figures.value("spend", 0LL);
-    keysSpent += figures.value("keysSpent", 0LL);
-    prizes += figures.value("prizes", 0LL);
-    if (figures.contains("owned") && figures["owned"].is_string()) owned.insert(figures["owned"].get<std::string>());
+    using velmora::MoveFigures;
+    credits += figures.value(MoveFigures::credit, 0LL);
+    spends += figures.value(MoveFigures::spend, 0LL);
+    keysSpent += figures.value(MoveFigures::keysSpent, 0LL);
+    prizes += figures.value(MoveFigures::prizes, 0LL);
+    const auto item = figures.find(MoveFigures::owned);
+    if (item != figures.end() && item->is_string()) owned.insert(item->get<std::string>());
 }
 
 void StoreLedger::readTrace(const std::filesystem::path& trace, std::vector<std::string>& problems) {
