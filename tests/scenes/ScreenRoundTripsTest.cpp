@@ -124,7 +124,8 @@ TEST_P(ResultRoundTrips, OpenTheNextLevelAsAFreshOne) {
     run.setSwipes(LevelRun::fromFile(StoredSolutions::fileFor(kPassLevel - 1).string()));
     run.runToOutcome(StoredSolutions::kReplaySeconds);
     ASSERT_TRUE(run.passed());
-    while (run.count("LevelEnd") == 0) run.runUntil(run.time() + 0.5);
+    while (run.count("LevelEnd") == 0 && run.time() < StoredSolutions::kReplaySeconds) run.runUntil(run.time() + 0.5);
+    ASSERT_EQ(run.count("LevelEnd"), 1);
     run.runUntil(run.time() + 1.0);
     const auto& taps = GetParam().taps;
     for (std::size_t i = 0; i + 1 < taps.size(); ++i) tapAndWait(run, taps[i], 2.5);
