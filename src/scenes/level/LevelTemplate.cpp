@@ -90,10 +90,10 @@ void buildGoalSparks(engine::Runtime& rt, engine::Entity& root) {
     sparks.speed = 6.0f;
     sparks.gravity = {0.0f, -6.0f, 0.0f};
     sparks.drag = 0.6f;
-    sparks.startColor = {1.0f, 1.0f, 0.9f, 1.0f};
-    sparks.endColor = {1.0f, 0.75f, 0.15f, 0.0f};
-    sparks.startSize = 0.16f;
-    sparks.endSize = 0.05f;
+    sparks.startColor = {1.0f, 0.92f, 0.45f, 1.0f};
+    sparks.endColor = {1.0f, 0.55f, 0.1f, 0.0f};
+    sparks.startSize = 0.12f;
+    sparks.endSize = 0.04f;
     gizmos.goalPostHit = &sparks;
 }
 
