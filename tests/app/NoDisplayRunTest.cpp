@@ -43,11 +43,13 @@ TEST(NoDisplayRun, AWindowWithNothingToShowItOnStopsWithOneLineSayingWhatToDo) {
 
 TEST(NoDisplayRun, ADriverTheUserChoseIsTheirs) {
     NoWindowSystem none;
-    EnvironmentVariable chosen{"SDL_VIDEODRIVER", "offscreen"};
+    // SDL's driver without a screen, asked for by name: the game tries it (and here finds no GL
+    // window on it) instead of refusing it as a fallback.
+    EnvironmentVariable chosen{"SDL_VIDEODRIVER", "dummy"};
     app_tests::TempFolder data;
-    const auto r = app_tests::runVelmora({"--seconds", "0.5", "--data-dir", data.path().string()});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(app_tests::linesWith(r.errLines(), {"no display"}), 0) << r.err;
+    const auto r = app_tests::runVelmora({"--seconds", "1", "--data-dir", data.path().string()});
+    EXPECT_EQ(app_tests::linesWith(r.errLines(), {"no display to show the window on"}), 0) << r.err;
+    EXPECT_EQ(app_tests::linesWith(r.errLines(), {"velmora: error:", "no window could be opened"}), 1) << r.err;
 }
 
 }  // namespace
