@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DisplayCheck.h"
 #include "app/ExitStatus.h"
 #include "app/RunModes.h"
 #include "app/StopSignal.h"
@@ -15,6 +16,10 @@
 namespace velmora::app {
 
 int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
+    if (const auto why = missingDisplay()) {
+        printError(*why);
+        return kExitNoDisplay;
+    }
     auto display = engine::Display::openWindow(runtime.app().productName(), viewSize(options));
     if (!display) {
         printError("no window could be opened (try --headless, or --screenshot for an offscreen image)");

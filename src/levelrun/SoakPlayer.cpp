@@ -38,8 +38,8 @@ const std::set<std::string> kLeading = {"NextBtn",          "RetryBtn",   "Conti
 const std::set<std::string> kClosing = {"SettingsCloseBtn", "ShopCloseBtn", "MessageOkBtn", "OncloseBtn"};
 // Buttons the soak leaves alone: they leave the game (store pages, mail), wipe the progress the
 // checks follow, or skip the level's play.
-const std::set<std::string> kNever = {"ResetBtn", "RateButton", "StoreBtn", "UnlockAllBtn",
-                                      "SkipBtn",  "PrivacyBtn", "TermsBtn"};
+const std::set<std::string> kNever = {"ResetBtn",        "RateButton", "RateUsBtn",  "StoreBtn",
+                                      "UnlockAllButton", "SkipBtn",    "PrivacyBtn", "TermsBtn"};
 
 std::string pick(engine::Random& random, const std::vector<std::string>& from) {
     return from[static_cast<std::size_t>(random.range(0, static_cast<int>(from.size())))];

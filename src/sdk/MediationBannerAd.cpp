@@ -169,7 +169,9 @@ void MediationBannerAd::setStrip(bool on) {
         bar.add<engine::RectTransform>().place(anchor, glm::vec2(0.0f), units, anchor);
         auto& image = bar.add<engine::Image>();
         image.color = {0.12f, 0.14f, 0.22f, 0.95f};
-        image.raycastTarget = false;
+        // A banner is the ad's own view over the game: a press on it never reaches what lies
+        // behind, a button or the pitch.
+        image.raycastTarget = true;
         engine::Entity& label = rt.create("AdBannerLabel", &bar);
         label.add<engine::RectTransform>().stretch();
         auto& text = label.add<engine::Text>();

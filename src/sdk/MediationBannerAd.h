@@ -42,7 +42,8 @@ struct BannerSize {
 
 // One mediated banner for an ad-unit id: created, loaded, then shown and hidden as often as
 // asked. What it draws is a labelled strip at its position on a persistent canvas under the
-// full-screen cards; touches pass through it, so it never takes a swipe from the game. Its events
+// full-screen cards; it takes every touch on it, as an ad's own view does, so the game lays no
+// live control under it and a press on it never reaches the game. Its events
 // answer on the main thread; once destroyed (or gone) it answers nothing more and draws nothing.
 class MediationBannerAd {
   public:

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ball/LineRendererScript.h"
 #include "game/data/GameAssets.h"
+#include "game/screens/GamePlayUiHandler.h"
 #include "levelrun/LevelRun.h"
 
 using namespace velmora;
@@ -82,10 +83,9 @@ TEST_F(ReadableOverlays, TheSwipeLineIsWideAndStandsOutEverywhere) {
 }
 
 TEST_F(ReadableOverlays, TheLevelTitleStandsOutEverywhere) {
-    const engine::Text* title = nullptr;
-    for (const engine::Text* t : run.runtime().findAll<engine::Text>())
-        if (t->text.rfind("LEVEL ", 0) == 0) title = t;
-    ASSERT_TRUE(title);
+    const auto* hud = run.runtime().findFirst<GamePlayUiHandler>();
+    ASSERT_TRUE(hud && hud->levelTxt);
+    const engine::Text* title = hud->levelTxt.get();
     EXPECT_GE(title->outlineWidth, 3.0f);
     expectReadable("the level title", title->color, title->outlineColor);
 }

@@ -8,8 +8,12 @@ void Button::bind(Component& target, std::string operation, OpArg argument) {
 
 void Button::click() {
     if (!interactable || !isActiveAndEnabled()) return;
+    const std::uint64_t outer = dispatching_;
+    dispatching_ = ++clicks_;
     onClick.raise();
+    if (bindingCount() > 0) boundClick.raise();
     bindings_.raise();
+    dispatching_ = outer;
 }
 
 glm::vec4 Button::tint() const {

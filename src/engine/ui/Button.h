@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -16,6 +17,12 @@ class Button : public Component {
   public:
     bool interactable = true;
     Event<> onClick;
+    // Raised for every click of a button with a handler bound, before its handlers run: where a
+    // game hangs the one click sound that every button makes.
+    static inline Event<> boundClick;
+    // Which click is being handled: a number of its own while the handlers of a click run, 0
+    // outside them. Lets a click sound that a handler also asks for play once per click.
+    static std::uint64_t currentClick() { return dispatching_; }
 
     // Calls target.call(operation, argument) on each click while the target lives. An operation
     // the target's class does not have is an error here, and is not bound.
@@ -34,6 +41,8 @@ class Button : public Component {
     friend class UiModule;
     SceneEvent bindings_{"Button"};
     bool pressed_ = false;
+    static inline std::uint64_t clicks_ = 0;
+    static inline std::uint64_t dispatching_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ball/BallController.h"
 #include "services/AnalyticsManagerDrelvant.h"
 #include "services/GameEventManager.h"
@@ -51,6 +53,7 @@ void GameManager::onEnable() {
     runtime().app().setTargetFrameRate(60);
     subscriptions().add(BallController::Onpassed, this, &GameManager::LevelPassed);
     subscriptions().add(BallController::Onfailed, this, &GameManager::levelFailed);
+    subscriptions().add(engine::Button::boundClick, this, &GameManager::OnButtonClicked);
     if (fadeImage) {
         engine::Handle<engine::Entity> fadeObject(&fadeImage->entity());
         engine::Tweens::fade(*fadeImage, 0.0f, 2.0).onComplete([fadeObject] {
@@ -59,7 +62,12 @@ void GameManager::onEnable() {
     }
 }
 
-void GameManager::OnButtonClicked() { ButtonClicke.raise(); }
+void GameManager::OnButtonClicked() {
+    const std::uint64_t click = engine::Button::currentClick();
+    if (click != 0 && click == lastClick_) return;
+    lastClick_ = click;
+    ButtonClicke.raise();
+}
 
 void GameManager::SwitchState(GameState nextState) {
     myCurrentState = nextState;
@@ -90,6 +98,9 @@ void GameManager::ImplementNextState() {
         runtime().emit("panelShown", {{"panel", panel->name()}});
         panel->setActive(true);
     }
+    // The level plays under the menu: back from the shop, the HUD is up again as the level
+    // opened with it, or the level would play on with no coins, level, SKIP, praise or banner.
+    if (myCurrentState == GameState::mainMenu && uiElements.gamePlayPanel) uiElements.gamePlayPanel->setActive(true);
 }
 
 void GameManager::EnableChestMenu() {
@@ -108,34 +119,53 @@ void GameManager::fadeOut() {
     engine::Tweens::fade(*fadeImage, 1.0f, 1.0);
 }
 
-void GameManager::ReloadLevel(engine::Runtime& runtime) {
+namespace {
+
+void loadActiveSceneAgain(engine::Runtime& runtime) {
+    runtime.emit("sceneReload", {{"scene", runtime.activeSceneName()}});
+    runtime.loadSceneAsync(runtime.activeSceneIndex());
+}
+
+}  // namespace
+
+void GameManager::ReloadLevel(engine::Runtime& runtime, bool fade) {
     if (GameManager* gm = instance.get()) {
-        gm->startReload();
+        gm->startReload(fade);
     } else {
-        runtime.emit("sceneReload", {{"scene", runtime.activeSceneName()}});
-        runtime.loadSceneAsync(runtime.activeSceneIndex());
+        loadActiveSceneAgain(runtime);
     }
 }
 
-void GameManager::startReload() {
+void GameManager::startReload(bool fade) {
     if (reloading_) return;
     reloading_ = true;
     stopAllRoutines();
     cancelInvoke();
+    if (!fade) return loadActiveSceneAgain(runtime());
     fadeOut();
     startRoutine(LoadYourAsyncScene());
 }
 
 engine::Routine GameManager::LoadYourAsyncScene() {
     co_await engine::waitSeconds(1.0);
-    runtime().emit("sceneReload", {{"scene", runtime().activeSceneName()}});
-    runtime().loadSceneAsync(runtime().activeSceneIndex());
+    loadActiveSceneAgain(runtime());
+}
+
+void GameManager::holdScreenInput() {
+    for (auto* panel : {&uiElements.mainMenuPanel, &uiElements.gamePlayPanel}) {
+        engine::Entity* e = panel->get();
+        if (!e) continue;
+        auto* group = e->get<engine::CanvasGroup>();
+        if (!group) group = &e->add<engine::CanvasGroup>();
+        group->interactable = false;
+    }
 }
 
 void GameManager::LevelPassed() {
     reportLevel(Levels::win);
     reportLevel(Levels::ended);
     reportEvent(LevelState::Completed);
+    holdScreenInput();
     startRoutine(waitToPass());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/feedback/AudioManager.h"
 #include "game/level/GameManager.h"
 #include "services/AdController.h"
 #include "store/AnimationData.h"
@@ -62,7 +63,13 @@ const std::vector<Data>& CustomizeScript::currentDataList() const {
     return kNoItems;
 }
 
+void CustomizeScript::muteAmbience(bool mute) {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->muteGamePlaybg(mute);
+}
+
 void CustomizeScript::onEnable() {
+    // The pitch's crowd would play under the shop's own music.
+    muteAmbience(true);
     subscriptions().add(AdController::gaveRewardMethod, this, &CustomizeScript::Reward);
     subscriptions().add(AdController::cancelRewardedAdMethod, this, &CustomizeScript::videoEnded);
     subscriptions().add(AdController::noRewardedVideoMethod, this, &CustomizeScript::noVideo);
@@ -95,6 +102,7 @@ void CustomizeScript::onStart() {
 }
 
 void CustomizeScript::onDisable() {
+    muteAmbience(false);
     videoPending_ = false;
     show(customizationGo, false);
 }

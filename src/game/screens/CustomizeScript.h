@@ -71,6 +71,7 @@ class CustomizeScript : public engine::Component {
 
   private:
     void makeCards();
+    static void muteAmbience(bool mute);
     void prepareTab(int state);
     void SelectCard(int index);
     void notify(const std::string& message);

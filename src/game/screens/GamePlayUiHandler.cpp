@@ -33,18 +33,24 @@ int GamePlayUiHandler::litPips(int shown) { return shown > 0 ? shown % kPipRound
 void GamePlayUiHandler::onEnable() {
     subscriptions().add(BallController::Onpassed, this, &GamePlayUiHandler::GoalTxtAnimation);
     subscriptions().add(BallController::onGrabtheball, this, &GamePlayUiHandler::OnBallGrabed);
+    // Back from the shop the balance may be another; the first time this is before the start,
+    // which writes it again. Coins picked up in play show on the level-complete screen only.
+    showCoins();
+}
+
+void GamePlayUiHandler::showCoins() {
+    if (coinTxt) coinTxt->text = std::to_string(GameConstants::GetCoins());
 }
 
 void GamePlayUiHandler::onStart() {
     const int storedLevel = GameConstants::getLevelNumber();
     picks_.seed(kPickSeed ^ static_cast<std::uint64_t>(storedLevel));
     const int shown = shownLevel(storedLevel);
-    if (levelTxt) levelTxt->text = "LEVEL " + std::to_string(shown);
+    if (levelTxt) levelTxt->text = "Level " + std::to_string(shown);
     const int lit = litPips(shown);
     for (std::size_t i = 0; i < levelfillers.size(); ++i)
         if (levelfillers[i]) levelfillers[i]->setActive(static_cast<int>(i) < lit);
-    // Read once: what the level pays shows on the level-complete screen, not here.
-    if (coinTxt) coinTxt->text = std::to_string(GameConstants::GetCoins());
+    showCoins();
     if (greatJobTxt) greatJobTxt->entity().setActive(false);
     if (!covered()) {
         revealed_ = true;
@@ -151,7 +157,8 @@ void GamePlayUiHandler::SkipBtn() {
     const int next = GameConstants::nextLevelNumber(GameConstants::getLevelNumber());
     GameConstants::setLevelNumber(next);
     runtime().emit("SkipBtn", {{"level", next}});
-    GameManager::ReloadLevel(runtime());
+    // Straight on to the next level: no fade, no wait.
+    GameManager::ReloadLevel(runtime(), false);
 }
 
 const engine::OpTable* GamePlayUiHandler::operations() const {

@@ -69,6 +69,7 @@ class GamePlayUiHandler : public engine::Component {
   private:
     void OnBallGrabed(PlayerController* receiver, engine::Transform& player);
     void GoalTxtAnimation();
+    void showCoins();
     void showPicture(const std::vector<HeaderSprite>& pictures);
     bool covered() const;
     void reveal();

@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "game/feedback/AudioManager.h"
 #include "game/level/GameManager.h"
+#include "services/AdConstants.h"
+#include "services/AdController.h"
 #include "store/GameConstants.h"
 
 namespace velmora {
@@ -25,6 +27,18 @@ void SettingPanel::onStart() {
     showMark(soundImage, GameConstants::GetSound() <= 0);
     // The mark follows the stored switch from the first look, not the scene's default.
     showMark(vibrationImage, GameConstants::GetVubration() != 1);
+}
+
+void SettingPanel::onEnable() {
+    // Offered until the player has rated; then the button would only do nothing.
+    if (rateButton) rateButton->setActive(AdConstants::shouldDisplayRateMenu());
+}
+
+void SettingPanel::RateUs() {
+    clickFeedback();
+    runtime().emit("RateUs");
+    // The ad layer opens the dialog; a game scene started on its own has none.
+    if (AdController* ads = AdController::instance.get()) ads->PromptRateMenu();
 }
 
 void SettingPanel::showMark(const engine::Handle<engine::Entity>& mark, bool off) {
@@ -83,6 +97,7 @@ const engine::OpTable* SettingPanel::operations() const {
         {"vibrationBtn", &SettingPanel::vibrationBtn},
         {"OpenURL", &SettingPanel::OpenURL},
         {"ClosePanel", &SettingPanel::ClosePanel},
+        {"RateUs", &SettingPanel::RateUs},
     });
     return &table;
 }

@@ -16,15 +16,19 @@ class SettingPanel : public engine::Component {
     engine::Handle<engine::Entity> soundImage;
     engine::Handle<engine::Entity> musicImage;
     engine::Handle<engine::Entity> vibrationImage;
-    engine::Handle<AudioManager> audio;  // the level's, taken when the panel first opens
+    engine::Handle<engine::Entity> rateButton;  // shown while the rate-us prompt is still allowed
+    engine::Handle<AudioManager> audio;         // the level's, taken when the panel first opens
 
     void onStart() override;
+    void onEnable() override;
 
     void SoundOnOffBtn();
     void MusicOnOffBtn();
     void vibrationBtn();
     // Links stay inside the game: the address that would open is logged and traced.
     void OpenURL(const std::string& url);
+    // The rate-us prompt, through the ad layer, which shows it only until the player has rated.
+    void RateUs();
     // The panel's close button: click feedback, then the panel hides.
     void ClosePanel();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavigationModule.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PlaneCollider.h"
@@ -10,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/ball/BallController.h"
 #include "game/ball/InputManager.h"
+#include "game/level/GroungGizmos.h"
 #include "game/level/LevelDetails.h"
 #include "game/players/PlayerController.h"
 #include "game/players/PlayerManager.h"
@@ -71,6 +73,28 @@ engine::MeshRenderer& buildPitch(engine::Runtime& rt, engine::Entity& root) {
     outside.add<engine::PlaneCollider>().setMaterial({0.6f, 0.3f});
 
     return surface;
+}
+
+// A shower of white and gold sparks off the frame when the ball goes in: fired up and out of
+// the goal mouth, falling back over the posts for about a second and a half.
+void buildGoalSparks(engine::Runtime& rt, engine::Entity& root) {
+    auto& gizmos = rt.create("GroungGizmos", &root).add<GroungGizmos>();
+    engine::Entity& e = rt.create("GoalPostHit", &gizmos.entity());
+    e.transform().setPosition({kGoalLineX, kGoalHeight, kCentreZ});
+    auto& sparks = e.add<engine::ParticleSystem>();
+    sparks.burst = 140;
+    sparks.maxParticles = 200;
+    sparks.coneAngle = 70.0f;
+    sparks.startRadius = kGoalHalfWidth;
+    sparks.lifetime = 1.4f;
+    sparks.speed = 6.0f;
+    sparks.gravity = {0.0f, -6.0f, 0.0f};
+    sparks.drag = 0.6f;
+    sparks.startColor = {1.0f, 0.92f, 0.45f, 1.0f};
+    sparks.endColor = {1.0f, 0.55f, 0.1f, 0.0f};
+    sparks.startSize = 0.12f;
+    sparks.endSize = 0.04f;
+    gizmos.goalPostHit = &sparks;
 }
 
 void buildGoal(engine::Runtime& rt, engine::Entity& root) {
@@ -179,6 +203,7 @@ engine::Prefab makeLevelTemplate(const LevelLayout& layout, std::shared_ptr<Leve
 
         root.add<LevelDetails>().pitchRenderer = &buildPitch(rt, root);
         buildGoal(rt, root);
+        buildGoalSparks(rt, root);
         buildBoundaries(rt, root);
         buildHurdles(rt, root, layout);
         buildGoalNet(rt, root, *context);

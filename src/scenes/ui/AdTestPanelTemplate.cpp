@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/screens/UnlockAllShortcut.h"
 #include "scenes/ui/UiFactory.h"
 #include "services/PluginCallbacksTest.h"
 #include "services/TestingAds.h"
@@ -62,6 +63,12 @@ engine::Entity& buildAdTestPanel(engine::Runtime& rt) {
         ui::label(rt, b.entity(), kRequests[i].caption, {0.5f, 0.5f}, {0.0f, 0.0f}, kButton, 38.0f).bold = true;
         b.bind(testing, kRequests[i].operation);
     }
+    // The shop's unlock-all, a developer's tool: in the last row, beside the readiness check.
+    const float unlockY = kTopRow - static_cast<float>(kRequests.size() / 2) * kRowStep;
+    engine::Button& unlock = ui::button(rt, panel, "UnlockAllButton", "", "button_orange", {0.5f, 0.5f},
+                                        {kButton.x / 2.0f + 15.0f, unlockY}, kButton);
+    ui::label(rt, unlock.entity(), "UNLOCK ALL ITEMS", {0.5f, 0.5f}, {0.0f, 0.0f}, kButton, 38.0f).bold = true;
+    unlock.bind(panel.add<UnlockAllShortcut>(), "UnlockAll");
     engine::Text& log = ui::label(rt, panel, "", {0.5f, 0.5f}, {0.0f, -420.0f}, {1000.0f, 600.0f}, 34.0f);
     log.entity().setName("AdTestLog");
     testing.debugText = &log;

@@ -116,11 +116,6 @@ void grid(engine::Runtime& rt, engine::Entity& panel, CustomizeScript& shop, int
     engine::Text& page = ui::label(rt, panel, "1 / 1", kCentre, {0.0f, kPagerY}, {260.0f, 80.0f}, 50.0f);
     page.bold = true;
     shop.pageTxt = &page;
-
-    engine::Button& unlock =
-        ui::button(rt, panel, "UnlockAllBtn", "", "button_blue", kCentre, {0.0f, -870.0f}, {420.0f, 110.0f});
-    ui::shadowedLabel(rt, unlock.entity(), "UNLOCK ALL", kCentre, {0.0f, 4.0f}, {400.0f, 80.0f}, 46.0f);
-    unlock.bind(shop, "UnlockAll");
 }
 
 void messagePanel(engine::Runtime& rt, engine::Entity& panel, CustomizeScript& shop) {

@@ -42,7 +42,7 @@ void buildCoins(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLoo
 
 void buildLevel(engine::Runtime& rt, engine::Entity& group, const GamePlayHudLook& look, GamePlayUiHandler& hud) {
     engine::Image& plate = ui::decoration(rt, group, "LevelPlate", look.pill, kTop, {0.0f, -100.0f}, {320.0f, 100.0f});
-    hud.levelTxt = &bold(ui::label(rt, plate.entity(), "LEVEL 1", kCentre, {0.0f, 2.0f}, {300.0f, 90.0f}, 56.0f));
+    hud.levelTxt = &bold(ui::label(rt, plate.entity(), "Level 1", kCentre, {0.0f, 2.0f}, {300.0f, 90.0f}, 56.0f));
     // A dark rim as well as the plate: the title must read over the bright sky of the day pitches.
     hud.levelTxt->outlineColor = {0.06f, 0.08f, 0.14f, 1.0f};
     hud.levelTxt->outlineWidth = 4.0f;

@@ -65,9 +65,10 @@ void cardGrid(engine::Runtime& rt, engine::Entity& panel, GiftCardsManager& card
     }
 }
 
+// Both buttons stay above the bottom 150 units, where the banner ad lies.
 void bottom(engine::Runtime& rt, engine::Entity& panel, GiftCardsManager& cards) {
     engine::Button& refill =
-        ui::button(rt, panel, "GiftRefillBtn", "", "button_blue", kCentre, {0.0f, -600.0f}, {700.0f, 160.0f});
+        ui::button(rt, panel, "GiftRefillBtn", "", "button_blue", kCentre, {0.0f, -595.0f}, {700.0f, 160.0f});
     ui::image(rt, refill.entity(), "Icon", "video", kCentre, {-250.0f, 4.0f}, {96.0f, 96.0f}).raycastTarget = false;
     ui::shadowedLabel(rt, refill.entity(), "3 MORE KEYS", kCentre, {40.0f, 4.0f}, {480.0f, 90.0f}, 60.0f);
     refill.bind(cards, "AdBtnClick");
@@ -75,7 +76,7 @@ void bottom(engine::Runtime& rt, engine::Entity& panel, GiftCardsManager& cards)
     cards.adBtn = &refill.entity();
 
     engine::Button& no =
-        ui::button(rt, panel, "NoThanksBtn", "", "button_green", kCentre, {0.0f, -780.0f}, {560.0f, 140.0f});
+        ui::button(rt, panel, "NoThanksBtn", "", "button_green", kCentre, {0.0f, -737.0f}, {560.0f, 120.0f});
     ui::shadowedLabel(rt, no.entity(), "NO THANKS", kCentre, {0.0f, 4.0f}, {520.0f, 90.0f}, 60.0f);
     no.bind(cards, "Nothanks");
     no.entity().setActive(false);

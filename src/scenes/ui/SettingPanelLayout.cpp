@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kSortOrder = 10;  // over the in-level screens and the hints, under the ads
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr float kCardHeight = 1180.0f;
+constexpr float kCardHeight = 1340.0f;
 constexpr float kFirstRowY = 300.0f, kRowStep = 190.0f;
+constexpr float kLinkStep = 150.0f;
+constexpr glm::vec2 kLinkSize{620.0f, 120.0f};
 
 // One switch row: its name on the left, a round button with the icon on the right and the red
 // "off" stroke over the icon while the switch is off. Returns the stroke.
@@ -57,13 +59,16 @@ engine::Entity& buildSettingPanel(engine::Runtime& rt, const std::vector<Setting
     panel.vibrationImage =
         &switchRow(rt, card, panel, "Vibration", "VIBRATION", "vibration", "vibrationBtn", kFirstRowY - 2 * kRowStep);
 
-    float y = kFirstRowY - 3 * kRowStep - 40.0f;
+    float y = kFirstRowY - 3 * kRowStep - 30.0f;
+    engine::Button& rate = ui::button(rt, card, "RateUsBtn", "RATE US", "button_green", kCentre, {0.0f, y}, kLinkSize);
+    if (engine::Entity* caption = rate.entity().child(0)) caption->get<engine::Text>()->fontSize = 54.0f;
+    rate.bind(panel, "RateUs");
+    panel.rateButton = &rate.entity();
     for (const SettingsLink& link : links) {
-        engine::Button& b =
-            ui::button(rt, card, link.name, link.caption, "button_blue", kCentre, {0.0f, y}, {620.0f, 130.0f});
+        y -= kLinkStep;
+        engine::Button& b = ui::button(rt, card, link.name, link.caption, "button_blue", kCentre, {0.0f, y}, kLinkSize);
         if (engine::Entity* caption = b.entity().child(0)) caption->get<engine::Text>()->fontSize = 48.0f;
         b.bind(panel, "OpenURL", link.url);
-        y -= 160.0f;
     }
     root.setActive(false);
     return root;

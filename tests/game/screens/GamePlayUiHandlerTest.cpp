@@ -64,7 +64,7 @@ TEST(GamePlayUiHandler, TheLabelAndPipsShowTheNumberTheMenuShows) {
         int stored;
         const char* label;
         int lit;
-    } cases[] = {{0, "LEVEL 1", 1}, {4, "LEVEL 5", 5}, {5, "LEVEL 6", 0}, {6, "LEVEL 7", 1}, {40, "LEVEL 41", 5}};
+    } cases[] = {{0, "Level 1", 1}, {4, "Level 5", 5}, {5, "Level 6", 0}, {6, "Level 7", 1}, {40, "Level 41", 5}};
     for (const auto& c : cases) {
         HudWorld w(c.stored);
         EXPECT_EQ(w.hud->levelTxt->text, c.label);

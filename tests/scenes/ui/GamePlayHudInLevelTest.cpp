@@ -40,7 +40,7 @@ TEST(GamePlayHudInLevel, TheLabelShowsTheStoredLevelPlusOneInEveryLevel) {
     for (int level = 0; level < levels; ++level) {
         LevelRun run(level);
         run.runUntil(0.1);
-        EXPECT_EQ(hud(run).levelTxt->text, "LEVEL " + std::to_string(level + 1));
+        EXPECT_EQ(hud(run).levelTxt->text, "Level " + std::to_string(level + 1));
     }
 }
 
@@ -79,19 +79,22 @@ TEST(GamePlayHudInLevel, TheSkipButtonStandsClearOfEveryStoredSwipe) {
                 EXPECT_FALSE(skip->bounds.contains(p)) << "level " << level + 1 << " at " << p.x << ", " << p.y;
 }
 
-TEST(GamePlayHudInLevel, SkipStoresTheNextLevelOnceAndLoadsIt) {
+TEST(GamePlayHudInLevel, SkipStoresTheNextLevelOnceAndLoadsItWithNoFade) {
     LevelRun run(6);
     dismissMenu(run);
-    run.tap("SkipBtn");
-    run.runUntil(run.time() + 0.3);
-    run.tap("SkipBtn");  // again, under the fade
-    run.runUntil(run.time() + 0.3);
-    EXPECT_EQ(velmora::GameConstants::getLevelNumber(), 7);
-    EXPECT_EQ(run.count("SkipBtn"), 1);
+    engine::Button* skip = nullptr;
+    for (engine::Button* b : run.runtime().findAll<engine::Button>())
+        if (b->entity().name() == "SkipBtn") skip = b;
+    ASSERT_NE(skip, nullptr);
+    // Pressed twice before the scene goes: the level moves on once.
+    skip->click();
+    skip->click();
+    const double pressedAt = run.runtime().time().realTime;
     ASSERT_TRUE(run.continueIntoReload(5.0));
+    EXPECT_LE(run.runtime().time().realTime - pressedAt, 2 * LevelRun::kFrame) << "the next level loads at once";
     EXPECT_EQ(velmora::GameConstants::getLevelNumber(), 7);
     run.runUntil(0.1);
-    EXPECT_EQ(hud(run).levelTxt->text, "LEVEL 8");
+    EXPECT_EQ(hud(run).levelTxt->text, "Level 8");
 }
 
 }  // namespace
