@@ -54,6 +54,12 @@ TEST(LevelCompleteScreen, TheHeaderAndTheOfferAreDrawnFromTheSeededSource) {
         w.runtime.random().seed(static_cast<std::uint64_t>(seed));
         LevelCompleteScript& s = w.win(0);
         headers.insert(s.headerCaption->text);
+        // Whatever caption was picked, nothing on the banner reads another one.
+        for (const engine::Entity* e : s.levelpassTxt->children()) {
+            if (const auto* t = e->get<engine::Text>()) {
+                EXPECT_EQ(t->text, s.headerCaption->text);
+            }
+        }
         for (std::size_t i = 0; i < s.levelEndButtons.size(); ++i)
             if (w.shown(s.levelEndButtons[i])) offers.insert(static_cast<int>(i));
     }
