@@ -73,9 +73,9 @@ struct Collection {
     int paid;
 };
 
-// Continue pays C + 150, the bonus video C + 210 and the double video 2 × C + 300: credited at
-// once, the first coin off (and addCoins) at 0.5 s, the balance counted by 1.7 s, the reward
-// counted down by 2 s, when the header and the reward hide and the next level loads a second later.
+// Continue pays C + 150, the bonus video C + 210 and the double video 2 × C + 300: credited and
+// shown on the balance at once, the first coin off (and addCoins) at 0.5 s, the reward display
+// keeping its figure until it hides with the header at 2 s, and the next level loads a second later.
 TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
     const Collection cases[] = {{"continue", 0, 150}, {"continue", 4, 154}, {"coins", 0, 210},
                                 {"coins", 4, 214},    {"double", 0, 300},   {"double", 4, 308}};
@@ -86,6 +86,7 @@ TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
         std::size_t sounds = 0;
         LevelCompleteScript::addCoins.add(&w, [&sounds] { ++sounds; });
         const double t0 = w.runtime.time().time;
+        const std::string shownReward = w.text(s.rewardcoinTxt);
         if (std::string(c.path) == "continue") {
             s.ContinueButton();
         } else {
@@ -96,25 +97,24 @@ TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
         if (std::string(c.path) != "continue") {
             EXPECT_EQ(w.text(s.constantcoinsTxt), std::to_string(c.paid));
         }
+        const std::string total = std::to_string(1000 + c.paid);
+        EXPECT_EQ(w.text(s.coinsTxt), total);
         const auto at = [&](double t) { w.seconds(t0 + t - w.runtime.time().time); };
 
         at(0.45);
         EXPECT_EQ(sounds, 0u);
-        EXPECT_EQ(w.text(s.coinsTxt), "1000");
         at(1.6);
         EXPECT_EQ(sounds, 1u);
         EXPECT_NEAR(w.firstAt("addCoins") - t0, 0.5, 0.02);
-        EXPECT_LT(std::stoi(w.text(s.coinsTxt)), 1000 + c.paid);
-        at(1.72);
-        EXPECT_EQ(w.text(s.coinsTxt), std::to_string(1000 + c.paid));
+        EXPECT_EQ(w.text(s.coinsTxt), total);
         at(1.9);
-        EXPECT_NE(w.text(s.rewardcoinTxt), "0");
+        EXPECT_EQ(w.text(s.rewardcoinTxt), shownReward);
         EXPECT_TRUE(w.shown(s.levelpassTxt));
         at(2.02);
-        EXPECT_EQ(w.text(s.rewardcoinTxt), "0");
         EXPECT_FALSE(w.shown(s.levelpassTxt));
         EXPECT_FALSE(w.shown(s.reward));
         EXPECT_EQ(w.count("coinsCredited"), 1u);
+        EXPECT_EQ(w.text(s.coinsTxt), total);
         at(3.1);
         ASSERT_EQ(w.count("sceneReload"), 1u);
         EXPECT_NEAR(w.firstAt("sceneReload") - t0, 3.0, 0.03);

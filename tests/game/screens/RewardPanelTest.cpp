@@ -10,6 +10,7 @@
 #include "game/screens/ResultScreensWorld.h"
 #include "services/AdController.h"
 #include "store/GameConstants.h"
+#include "support/AnalyticsWorld.h"
 #include "support/TraceQuery.h"
 
 using testing_support::ResultScreensWorld;
@@ -69,13 +70,16 @@ TEST(RewardPanel, TheSweepRunsEndToEndAndRelabelsTheButtonAsItGoes) {
 }
 
 // The granted video pays the frozen multiplier once, whatever else is granted while the panel
-// listens; the amount then counts down to 0 in 1.5 s.
-TEST(RewardPanel, ItsOwnGrantedVideoPaysOnceAndCountsDown) {
+// listens. The balance on the screen reads the new sum at once and stays there; the offer keeps
+// its figure, now as what was won, and coins fly to the counter.
+TEST(RewardPanel, ItsOwnGrantedVideoPaysOnceAndTheBalanceShowsItAtOnce) {
     MultiplierWorld w(100);
+    velmora::LevelCompleteScript& screen = w.complete();
     w.panel->animSlider.get()->pause();
     w.panel->rewardSlider->setValue(2.7f);   // position 3: 3X, 450
     AdController::gaveRewardMethod.raise();  // someone else's video: nothing
     EXPECT_EQ(GameConstants::GetCoins(), 100);
+    EXPECT_EQ(w.text(screen.coinsTxt), "100");
 
     w.panel->sliderVal = w.panel->position(w.panel->rewardSlider->value());
     w.panel->adRequested = true;
@@ -85,12 +89,38 @@ TEST(RewardPanel, ItsOwnGrantedVideoPaysOnceAndCountsDown) {
     EXPECT_EQ(GameConstants::GetCoins(), 550);
     EXPECT_EQ(w.panel->rewardSlider->value(), 3.0f);
     EXPECT_EQ(w.count("coinsCredited"), 1u);
-    w.seconds(0.75);
-    const int halfway = std::stoi(w.amount());
-    EXPECT_GT(halfway, 0);
-    EXPECT_LT(halfway, 450);
-    w.seconds(0.8);
-    EXPECT_EQ(w.amount(), "0");
+    EXPECT_EQ(w.text(screen.coinsTxt), "550");
+    EXPECT_EQ(w.caption(), "GOT 3X");
+    for (double t : {0.75, 1.0, 3.0}) {
+        w.seconds(t);
+        EXPECT_EQ(w.amount(), "450");
+        EXPECT_EQ(w.text(screen.coinsTxt), "550");
+    }
+    EXPECT_EQ(w.count("addCoins"), 1u);
+
+    // Continue afterwards pays the level's reward on top, shown at once too.
+    screen.ContinueButton();
+    EXPECT_EQ(w.text(screen.coinsTxt), "700");
+}
+
+// The "reward complete" event is the multiplier's own: another offer's granted video, heard while
+// the panel listens, reports nothing in its name.
+TEST(RewardPanel, OnlyItsOwnGrantedVideoIsReportedAsComplete) {
+    testing_support::AnalyticsWorld world;
+    world.readyHub();
+    auto& panel = world.create("MultiplierPanel").add<RewardPanel>();
+    world.frame();
+    const auto completes = [] {
+        std::size_t n = 0;
+        for (const std::string& e : testing_support::AnalyticsWorld::sentTexts("analytics"))
+            n += e.find("CoinsMultiplier_Reward_Complete") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    AdController::gaveRewardMethod.raise();
+    EXPECT_EQ(completes(), 0u);
+    panel.adRequested = true;
+    AdController::gaveRewardMethod.raise();
+    EXPECT_EQ(completes(), 1u);
 }
 
 TEST(RewardPanel, NoVideoOrACancelReArmsTheButtonAndTheSweep) {
