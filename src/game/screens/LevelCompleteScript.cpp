@@ -69,6 +69,7 @@ void LevelCompleteScript::start() {
     showOneOffer();
     if (GameConstants::GetCollectedRewardKeys() == kChestKeys) {
         show(Coins, false);
+        show(keysReward, true);
         for (auto& button : levelEndButtons) show(button, false);
         show(ChestBoxButton, true);
     }

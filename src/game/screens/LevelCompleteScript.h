@@ -59,7 +59,8 @@ class LevelCompleteScript : public engine::Component {
     engine::Handle<engine::Entity> reward;  // the reward display, hidden when a collection ends
     engine::Handle<engine::Entity> nextBtn;
     engine::Handle<engine::Entity> ChestBoxButton;
-    engine::Handle<engine::Entity> Coins;  // the coin-reward group
+    engine::Handle<engine::Entity> Coins;       // the coin-reward group
+    engine::Handle<engine::Entity> keysReward;  // the three keys, shown in the coins' place with the chest button
     engine::Handle<engine::Entity> noadAvailabel;
     // The AdRewardType of the rewarded video asked for and not yet answered; -1 for none.
     int AdIndex = -1;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/UiTree.h"
 #include "game/screens/ResultScreensWorld.h"
 #include "services/AdController.h"
 
@@ -20,6 +21,28 @@ int visibleOffers(const LevelCompleteScript& s) {
 }
 
 bool pressable(const engine::Handle<engine::Entity>& e) { return e && e->get<engine::Button>()->interactable; }
+
+// The pictures and texts drawn inside the named panel's rectangle, the panel left out.
+int drawnInside(ResultScreensWorld& w, const std::string& panel) {
+    const auto nodes = engine::UiTree::collect(w.runtime, {1080, 1920});
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const engine::UiNode& n : nodes) {
+        if (n.entity->name() != panel) continue;
+        for (glm::vec2 c : n.bounds.screenCorners()) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+    }
+    int drawn = 0;
+    for (const engine::UiNode& n : nodes) {
+        const glm::vec2 c = n.bounds.screenCenter();
+        if (n.entity->name() == panel || c.x < lo.x || c.x > hi.x || c.y < lo.y || c.y > hi.y) continue;
+        const auto* image = n.entity->get<engine::Image>();
+        const auto* text = n.entity->get<engine::Text>();
+        if ((image && !image->sprite.empty()) || (text && !text->text.empty())) ++drawn;
+    }
+    return drawn;
+}
 
 TEST(LevelCompleteScreen, StartsOnceAdvancingTheLevelAndShowingTheRewardAndOneOffer) {
     ResultScreensWorld w(0, 40);
@@ -147,6 +170,9 @@ TEST(LevelCompleteScreen, ThreeKeysLeaveOnlyTheChestAndContinue) {
         EXPECT_EQ(w.shown(s.ChestBoxButton), keys == 3);
         EXPECT_EQ(w.shown(s.Coins), keys != 3);
         EXPECT_TRUE(w.shown(s.nextBtn));
+        w.frame();
+        // The reward card is never an empty panel: the keys take the coins' place.
+        EXPECT_GE(drawnInside(w, "RewardCard"), 4);
         if (keys != 3) continue;
         s.ChestBoxButton->get<engine::Button>()->click();
         EXPECT_TRUE(w.gm().uiElements.chestboxPanel->activeSelf());

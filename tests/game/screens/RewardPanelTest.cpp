@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiTree.h"
 #include "game/screens/ResultScreensWorld.h"
 #include "services/AdController.h"
 #include "store/GameConstants.h"
@@ -52,6 +55,51 @@ TEST(RewardPanel, TheSliderValueRoundsHalvesToEvenAndShowsItsMultiplierAndAmount
     // A slider wider than the five positions still reads one of them.
     EXPECT_EQ(w.panel->position(7.0f), 4);
     EXPECT_EQ(w.panel->position(-3.0f), 0);
+}
+
+struct Box {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    glm::vec2 centre() const { return (lo + hi) * 0.5f; }
+};
+
+Box boxOf(engine::Runtime& rt, const engine::Entity& e) {
+    Box b;
+    for (const engine::UiNode& n : engine::UiTree::collect(rt, {1080, 1920}))
+        if (n.entity == &e)
+            for (glm::vec2 c : n.bounds.screenCorners()) {
+                b.lo = glm::min(b.lo, c);
+                b.hi = glm::max(b.hi, c);
+            }
+    return b;
+}
+
+// Wherever the sweep is, the marker stays on the bar; on a position it frames that position's
+// figure, and its middle is open so the figure is not covered.
+TEST(RewardPanel, TheMarkerFramesItsFigureAndStaysOnTheBar) {
+    MultiplierWorld w;
+    w.panel->animSlider.get()->pause();
+    engine::Entity& bar = w.panel->rewardSlider->entity();
+    const engine::Entity& marker = w.panel->rewardSlider->handleRect->entity();
+    const engine::SpriteDef* look = engine::SpriteLibrary::shared().find(marker.get<engine::Image>()->sprite);
+    ASSERT_NE(look, nullptr);
+    for (const engine::SpriteLayer& l : look->layers)
+        EXPECT_FALSE(l.box.x < 0.5f && l.box.z > 0.5f && l.box.y < 0.5f && l.box.w > 0.5f)
+            << "a layer fills its middle";
+    for (const float value : {0.0f, 0.4f, 1.0f, 2.0f, 2.6f, 3.0f, 4.0f}) {
+        SCOPED_TRACE(value);
+        w.panel->rewardSlider->setValue(value);
+        w.frame();
+        const Box b = boxOf(w.runtime, bar), m = boxOf(w.runtime, marker);
+        EXPECT_GE(m.lo.x, b.lo.x - 0.5f);
+        EXPECT_LE(m.hi.x, b.hi.x + 0.5f);
+        if (value != std::floor(value)) continue;
+        // The figure the button offers ("5X" of "GET 5X"), of which one sits right under the marker.
+        float nearest = 1e9f;
+        for (const engine::Entity* child : bar.children())
+            if (const auto* t = child->get<engine::Text>(); t && t->text == w.caption().substr(4))
+                nearest = std::min(nearest, glm::distance(boxOf(w.runtime, *child).centre(), m.centre()));
+        EXPECT_LT(nearest, 1.0f);
+    }
 }
 
 TEST(RewardPanel, TheSweepRunsEndToEndAndRelabelsTheButtonAsItGoes) {
