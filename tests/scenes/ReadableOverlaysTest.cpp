@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ball/LineRendererScript.h"
 #include "game/data/GameAssets.h"
+#include "game/players/GoalKeeperController.h"
+#include "game/players/OpponentScript.h"
 #include "game/screens/GamePlayUiHandler.h"
 #include "levelrun/LevelRun.h"
+#include "scenes/level/HumanoidBody.h"
 
 using namespace velmora;
 
@@ -88,6 +93,75 @@ TEST_F(ReadableOverlays, TheLevelTitleStandsOutEverywhere) {
     const engine::Text* title = hud->levelTxt.get();
     EXPECT_GE(title->outlineWidth, 3.0f);
     expectReadable("the level title", title->color, title->outlineColor);
+}
+
+// A ball reads on a pitch when some part of its pattern stands out from the grass (or sand): the
+// light panels on a dark pitch, the dark ones on a bright one. Every ball the shop sells, on both
+// shades of every pitch.
+TEST_F(ReadableOverlays, EveryBallStandsOutFromEveryPitch) {
+    const ShopCatalog shop = GameAssets::loadShopCatalog(GameAssets::defaultFolder() / "ui" / "shop.json");
+    ASSERT_FALSE(shop.footballs.empty());
+    for (std::size_t i = 0; i < shop.footballs.size(); ++i) {
+        const ItemLook& ball = shop.footballs[i].look;
+        for (const Background& b : backgrounds()) {
+            if (b.what.find("pitch") == std::string::npos) continue;
+            EXPECT_GE(std::max(contrast(ball.colour, b.colour), contrast(ball.secondary, b.colour)), kLeast)
+                << "ball " << i << " on " << b.what;
+        }
+    }
+}
+
+// CIE 1976 colour difference in L*a*b*, from sRGB under D65.
+glm::vec3 toLab(glm::vec3 c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const glm::vec3 l(lin(c.r), lin(c.g), lin(c.b));
+    const glm::vec3 xyz(glm::dot(l, {0.4124f, 0.3576f, 0.1805f}) / 0.95047f, glm::dot(l, {0.2126f, 0.7152f, 0.0722f}),
+                        glm::dot(l, {0.0193f, 0.1192f, 0.9505f}) / 1.08883f);
+    auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+    return {116.0f * f(xyz.y) - 16.0f, 500.0f * (f(xyz.x) - f(xyz.y)), 200.0f * (f(xyz.y) - f(xyz.z))};
+}
+float chroma(glm::vec3 c) {
+    const glm::vec3 lab = toLab(c);
+    return std::hypot(lab.y, lab.z);
+}
+
+// The shirt colours the level's opponents wear, read off the built players.
+std::vector<glm::vec3> opponentShirts(engine::Runtime& rt) {
+    std::string shirtBone;
+    for (const auto& bone : humanoidRig().bones())
+        if (bone.slot == "shirt") shirtBone = bone.name;
+    std::vector<engine::Entity*> players;
+    for (auto* o : rt.findAll<OpponentScript>()) players.push_back(&o->entity());
+    for (auto* k : rt.findAll<GoalKeeperController>()) players.push_back(&k->entity());
+    std::vector<glm::vec3> out;
+    std::function<void(const engine::Entity&)> walk = [&](const engine::Entity& e) {
+        if (e.name() == shirtBone + " Solid")
+            if (const auto* r = e.get<engine::MeshRenderer>()) out.emplace_back(r->material.color);
+        for (const engine::Entity* c : e.children()) walk(*c);
+    };
+    for (const engine::Entity* p : players) walk(*p);
+    return out;
+}
+
+// The player's team must never be taken for the other side: no kit the shop sells comes near
+// the defenders' or the keeper's shirt. White, black and greys are every side's trim.
+TEST(ReadableKits, NoKitLooksLikeTheOpponents) {
+    engine::LogCapture quiet;
+    LevelRun busiest{39};
+    busiest.runUntil(0.1);  // the level is built on the scene's first frames
+    const std::vector<glm::vec3> shirts = opponentShirts(busiest.runtime());
+    ASSERT_GE(shirts.size(), 2u);
+    constexpr float kNeutral = 15.0f;  // chroma below which a colour is trim, not a team colour
+    constexpr float kApart = 40.0f;    // a colour difference no glance mistakes
+    const ShopCatalog shop = GameAssets::loadShopCatalog(GameAssets::defaultFolder() / "ui" / "shop.json");
+    for (std::size_t i = 0; i < shop.kits.size(); ++i) {
+        for (const glm::vec4 colour : {shop.kits[i].look.colour, shop.kits[i].look.secondary}) {
+            if (chroma(colour) < kNeutral) continue;
+            for (const glm::vec3 shirt : shirts)
+                EXPECT_GE(glm::distance(toLab(colour), toLab(shirt)), kApart)
+                    << "kit " << i << " against a shirt of " << shirt.r << ", " << shirt.g << ", " << shirt.b;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/OverlayContext.h"
@@ -59,6 +60,46 @@ TEST(UiOverlayDrawing, EveryGameSpriteAndRichTextDrawsIntoTheBackgroundList) {
     for (int i = 0; i < data->CmdListsCount; ++i) vertices += data->CmdLists[i]->VtxBuffer.Size;
     EXPECT_GT(vertices, 1000);
     EXPECT_TRUE(world.log.contains("UI sprite \"not a sprite\" is not in the sprite list", LogLevel::Warning));
+}
+
+// The shadow is drawn from the label's text as it is at each frame: a caption changed after the
+// label was built gets a shadow of the new caption, glyph for glyph, and none of the old one.
+TEST(UiOverlayDrawing, ALabelsShadowFollowsItsText) {
+    testing_support::TestWorld world;
+    OverlayContext context;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(540, 960);
+    io.Fonts->Build();
+    Entity& canvas = world.create("canvas");
+    canvas.add<Canvas>();
+    Entity& label = world.create("label", &canvas);
+    label.add<RectTransform>().stretch();
+    auto& text = label.add<Text>();
+    text.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    text.shadowColor = {0.0f, 0.0f, 0.0f, 0.5f};
+    text.shadowOffset = 6.0f;
+    UiOverlay overlay;
+    const ImU32 face = IM_COL32(255, 255, 255, 255);
+    const ImU32 shadow = IM_COL32(0, 0, 0, 128);
+    for (const char* caption : {"LEVEL COMPLETE!", "GREAT GOAL!", "WHAT A STRIKE!"}) {
+        SCOPED_TRACE(caption);
+        text.text = caption;
+        ImGui::NewFrame();
+        overlay.draw(world.runtime, {540, 960});
+        ImGui::Render();
+        int faces = 0, shadows = 0;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int i = 0; i < data->CmdListsCount; ++i)
+            for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+                faces += v.col == face ? 1 : 0;
+                shadows += std::abs(static_cast<int>(v.col >> IM_COL32_A_SHIFT) - 128) <= 1 &&
+                                   (v.col & 0x00FFFFFFu) == (shadow & 0x00FFFFFFu)
+                               ? 1
+                               : 0;
+            }
+        EXPECT_GT(faces, 0);
+        EXPECT_EQ(shadows, faces);
+    }
 }
 
 // ImGui saves its window layout to imgui.ini in the working directory when a context ends and,

@@ -22,6 +22,11 @@ class Text : public Component {
     // none), so a label stays readable over a background of any brightness.
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;
+    // A soft copy of the glyphs drawn under the face, `shadowOffset` reference pixels lower (y
+    // down); none while its alpha is 0, which is taken times the face's alpha. Drawn from `text`
+    // itself, so it always reads what the label reads.
+    glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float shadowOffset = 0.0f;
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

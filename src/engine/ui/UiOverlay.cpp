@@ -199,6 +199,9 @@ void UiOverlay::drawText(ImDrawList& list, const UiNode& node) const {
     glm::vec4 rim = txt->outlineColor;
     rim.a *= node.alpha;
     const float rimPx = txt->outlineWidth * node.bounds.pixelScale();
+    glm::vec4 shadow = txt->shadowColor;
+    shadow.a *= txt->color.a * node.alpha;  // a label fading out takes its shadow with it
+    const float shadowPx = txt->shadowOffset * node.bounds.pixelScale();
     const float lineHeight = px * 1.15f;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
 
@@ -209,10 +212,15 @@ void UiOverlay::drawText(ImDrawList& list, const UiNode& node) const {
         float x = col == 0 ? lo.x : col == 1 ? (lo.x + hi.x - line.width) * 0.5f : hi.x - line.width;
         for (const Word& w : line.words) {
             const ImU32 color = packColor(w.color);
+            const float bolder = txt->bold ? std::max(1.0f, px / 28.0f) : 0.0f;
+            if (shadow.a > 0.0f) {
+                const ImU32 shadowColor = packColor(shadow);
+                list.AddText(font, px, ImVec2(x, y + shadowPx), shadowColor, w.text.c_str());
+                if (txt->bold) list.AddText(font, px, ImVec2(x + bolder, y + shadowPx), shadowColor, w.text.c_str());
+            }
             if (rimPx > 0.0f) {
                 // The glyphs drawn round about in the rim colour, then the face over them.
                 const ImU32 rimColor = packColor(rim);
-                const float bolder = txt->bold ? std::max(1.0f, px / 28.0f) : 0.0f;
                 for (int k = 0; k < 16; ++k) {
                     const float a = static_cast<float>(k) * 0.3927f;  // sixteenths of a turn
                     const ImVec2 at(x + bolder * 0.5f + rimPx * std::cos(a), y + rimPx * std::sin(a));
@@ -221,7 +229,7 @@ void UiOverlay::drawText(ImDrawList& list, const UiNode& node) const {
             }
             list.AddText(font, px, ImVec2(x, y), color, w.text.c_str());
             // No bold face is loaded: a second pass a pixel over thickens the strokes.
-            if (txt->bold) list.AddText(font, px, ImVec2(x + std::max(1.0f, px / 28.0f), y), color, w.text.c_str());
+            if (txt->bold) list.AddText(font, px, ImVec2(x + bolder, y), color, w.text.c_str());
             x += font->CalcTextSizeA(px, FLT_MAX, 0.0f, w.text.c_str()).x;
         }
         y += lineHeight;

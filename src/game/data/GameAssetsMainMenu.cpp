@@ -39,6 +39,7 @@ MainMenuLook GameAssets::loadMainMenu(const std::filesystem::path& file, const e
     requireCount(strip, "slots", MainMenuLook::kStripSlots);
     look.stripSlot = sprite(strip, "slot", sprites);
     look.stripFinished = sprite(strip, "finished", sprites);
+    look.stripCurrent = sprite(strip, "current", sprites);
     look.stripLock = sprite(strip, "lock", sprites);
     const JsonReader keys = doc.at("keys");
     requireCount(keys, "icons", MainMenuLook::kKeyIcons);

@@ -40,6 +40,8 @@ TutorialLook GameAssets::loadTutorialLook(const std::filesystem::path& file) {
     const JsonReader doc(JsonReader::parseFile(file), file.string());
     TutorialLook look;
     look.swipeText = nonEmptyText(doc, "swipeText");
+    // A file from before shots had their own text says the one text for both.
+    look.shootText = doc.has("shootText") ? nonEmptyText(doc, "shootText") : look.swipeText;
     look.dragText = nonEmptyText(doc, "dragText");
     look.handRest = canvasPoint(doc, "handRest");
     look.dragHandAt = canvasPoint(doc, "dragHandAt");

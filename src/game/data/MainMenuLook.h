@@ -11,10 +11,12 @@ struct MainMenuLook {
     std::string header;
     std::vector<std::string> environmentSprites;  // one per environment in level order, at least 2
 
-    // The level strip: five slots, each a disc with its number, a finished mark over it and a lock.
+    // The level strip: five slots, each a disc with its number, a finished mark over it, the mark
+    // of the level to play next and a lock.
     static constexpr int kStripSlots = 5;
     std::string stripSlot;
     std::string stripFinished;
+    std::string stripCurrent;
     std::string stripLock;
 
     // The key display: one icon per key a chest needs, over an empty outline.

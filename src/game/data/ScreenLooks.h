@@ -8,9 +8,10 @@ namespace velmora {
 // What the tutorial hints show (assets/ui/tutorial.json). Positions are reference units from the
 // bottom centre of the 1080×1920 canvas.
 struct TutorialLook {
-    std::string swipeText;
+    std::string swipeText;  // when the hand shows a pass to a mate
+    std::string shootText;  // when it shows a shot at the goal
     std::string dragText;
-    glm::vec2 handRest{0.0f, 520.0f};  // where the swipe hand waits: over the kicker's feet
+    glm::vec2 handRest{0.0f, 520.0f};  // where the swipe hand rests when no kicker is in view
     glm::vec2 dragHandAt{0.0f, 760.0f};
     float dragSway = 220.0f;  // how far the camera hand swings each side
     glm::vec3 goalPoint{0.0f, 0.0f, -28.0f};

@@ -37,14 +37,13 @@ void CardScript::SwitchState(cardStatus state, ProductType type) {
     show(adIcon, video);
     show(lockIcon, gift || (!owned && type == ProductType::notOffered));
     show(equippedMark, state == cardStatus::selected);
+    show(highlight, state == cardStatus::selected);
     if (bg) bg->sprite = state == cardStatus::selected ? selectedImage : defaultBgSprite;
     // A card still to be won or bought shows its picture a little dimmed.
     if (item) item->color = owned || priced || video ? glm::vec4(1.0f) : glm::vec4(0.6f, 0.6f, 0.65f, 1.0f);
 }
 
 void CardScript::EnableDisableCard(bool isEnable) { entity().setActive(isEnable); }
-
-void CardScript::setHighlighted(bool on) { show(highlight, on); }
 
 std::vector<engine::RequiredReference> CardScript::requiredReferences() const {
     return {{"item", item},    {"bg", bg}, {"priceTxt", priceTxt}, {"detailTxt", detailTxt}, {"coinsImage", coinsImage},

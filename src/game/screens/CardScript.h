@@ -26,7 +26,7 @@ class CardScript : public engine::Component {
     engine::Handle<engine::Entity> adIcon;        // the video icon
     engine::Handle<engine::Entity> lockIcon;      // over a gift's picture until it is won
     engine::Handle<engine::Entity> equippedMark;  // the tick of the worn item
-    engine::Handle<engine::Entity> highlight;     // the ring round the card clicked last
+    engine::Handle<engine::Entity> highlight;     // the ring round the worn item's card
     std::string selectedImage;                    // background of the worn item's card
     std::string defaultBgSprite;                  // background of every other card
 
@@ -34,7 +34,6 @@ class CardScript : public engine::Component {
     void SwitchState(cardStatus state, ProductType type);
     cardStatus GetCardStatus() const { return _cardStatus; }
     void EnableDisableCard(bool isEnable);
-    void setHighlighted(bool on);
 
     std::vector<engine::RequiredReference> requiredReferences() const override;
 };

@@ -184,7 +184,6 @@ void CustomizeScript::PrepareCards(CustomizationState _customizeState) {
         const Data& d = items[i];
         c->PrepareCard(d.productSprit, std::to_string(d.price),
                        storedCardStatus(playerData->GetData(static_cast<int>(i))), d.productType);
-        c->setHighlighted(false);
     }
     currentIndex = -1;
     ShowPage(0);
@@ -202,10 +201,9 @@ void CustomizeScript::ButtonClick(int index) {
     if (index < 0 || index >= static_cast<int>(items.size()) || index >= static_cast<int>(cardList.size())) return;
     CardScript* c = cardList[static_cast<std::size_t>(index)].get();
     if (!c) return;
-    if (currentIndex >= 0 && currentIndex < static_cast<int>(cardList.size()))
-        if (CardScript* last = cardList[static_cast<std::size_t>(currentIndex)].get()) last->setHighlighted(false);
+    // No mark for the card clicked: only the worn one is highlighted (its card does that itself),
+    // so a card not afforded or not watched never looks chosen.
     currentIndex = index;
-    c->setHighlighted(true);
     const Data& d = items[static_cast<std::size_t>(index)];
     switch (c->GetCardStatus()) {
         case cardStatus::selected: return;
@@ -262,7 +260,12 @@ void CustomizeScript::Reward() {
     SelectCard(videoIndex_);
 }
 
-void CustomizeScript::videoEnded() { videoPending_ = false; }
+void CustomizeScript::videoEnded() {
+    // Closed before the end: nothing was granted, and the player is told so.
+    if (!videoPending_) return;
+    videoPending_ = false;
+    notify(kNoReward);
+}
 
 void CustomizeScript::noVideo() {
     if (!videoPending_) return;

@@ -25,6 +25,7 @@ class CustomizeScript : public engine::Component {
     static inline const std::string kNotEnoughCoins = "Not Enough Coins!";
     static inline const std::string kAllUnlocked = "All items unlocked!";
     static inline const std::string kNoVideo = "No video right now. Try again later!";
+    static inline const std::string kNoReward = "Video closed early: no reward.";
 
     std::unique_ptr<ICustomizationSavedData> playerData;  // the shown family's store
     CustomizationState customization = CustomizationState::football;

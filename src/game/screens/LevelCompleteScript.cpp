@@ -73,6 +73,7 @@ void LevelCompleteScript::start() {
     showOneOffer();
     if (GameConstants::GetCollectedRewardKeys() == kChestKeys) {
         show(Coins, false);
+        show(keysReward, true);
         for (auto& button : levelEndButtons) show(button, false);
         show(ChestBoxButton, true);
     }
@@ -376,7 +377,7 @@ void LevelCompleteScript::NoThanksBtn() {
     for (auto& button : levelEndButtons) show(button, false);
 }
 
-void LevelCompleteScript::CoinCollection(int rewardCoins, std::function<void()> action) {
+void LevelCompleteScript::flyCoins(int rewardCoins) {
     engine::Runtime& rt = runtime();
     const glm::vec3 target = coinsTrans ? glm::vec3(coinsTrans->position(), 0.0f) : glm::vec3(0.0f);
     for (int i = 0; i < kFlyingCoins; ++i) {
@@ -394,33 +395,32 @@ void LevelCompleteScript::CoinCollection(int rewardCoins, std::function<void()> 
             });
         }
     }
+}
 
+void LevelCompleteScript::showBalance() { setFigure(coinsTxt, GameConstants::GetCoins()); }
+
+void LevelCompleteScript::showCredit(int rewardCoins) {
+    // The balance reads what the store holds from the moment the credit lands; the coins that
+    // fly to it afterwards are the show, not the sum.
+    showBalance();
+    flyCoins(rewardCoins);
+}
+
+void LevelCompleteScript::CoinCollection(int rewardCoins, std::function<void()> action) {
     // The credit never waits for the show: a reload or a crash mid-flight keeps the coins.
-    const int before = GameConstants::GetCoins();
     const int after = creditCoins(rewardCoins);
-    rt.emit("coinsCredited", {{"amount", rewardCoins}, {"total", after}});
-
-    engine::Handle<engine::Text> balance = coinsTxt;
-    engine::Tweens::counter(
-        rt, before, after, kBalanceCount,
-        [balance](int v) mutable {
-            if (balance) balance->text = engine::formatInteger(v);
-        },
-        this)
-        .setDelay(kCountStart);
-    engine::Handle<engine::Text> left = rewardcoinTxt;
-    engine::Tweens::counter(
-        rt, rewardCoins, 0, kRewardCount,
-        [left](int v) mutable {
-            if (left) left->text = engine::formatInteger(v);
-        },
-        this)
-        .setDelay(kCountStart)
-        .onComplete([this, action = std::move(action)] {
+    runtime().emit("coinsCredited", {{"amount", rewardCoins}, {"total", after}});
+    showCredit(rewardCoins);
+    // The reward display keeps its figure while the coins leave it: counted down to 0 under a
+    // balance that has already gone up, it read as coins taken away.
+    engine::Tweens::delayedCall(
+        runtime(), kCountStart + kRewardCount,
+        [this, action = std::move(action)] {
             show(levelpassTxt, false);
             show(reward, false);
             if (action) action();
-        });
+        },
+        this);
 }
 
 const engine::OpTable* LevelCompleteScript::operations() const {

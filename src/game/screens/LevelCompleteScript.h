@@ -32,9 +32,8 @@ class LevelCompleteScript : public engine::Component {
     static constexpr int kLevelCoins = 150;  // paid on top of the coins picked up in the level
     static constexpr int kBonusCoins = 60;   // the bonus offer's extra
     static constexpr int kFlyingCoins = 10;
-    static constexpr double kCountStart = 0.5;     // seconds from a collection to its counters
-    static constexpr double kBalanceCount = 1.2;   // the balance counter's run
-    static constexpr double kRewardCount = 1.5;    // the reward counter's run, which ends the collection
+    static constexpr double kCountStart = 0.5;     // seconds from a collection to the first coin's flight
+    static constexpr double kRewardCount = 1.5;    // from then to the collection's end
     static constexpr int kLastStraightReload = 4;  // advanced level numbers up to this reload at once
     static constexpr int kChestKeys = 3;
     // The gift-ball progress: a quarter per won level; the search for its ball starts here.
@@ -50,7 +49,7 @@ class LevelCompleteScript : public engine::Component {
     // Raised when the first coin of a collection takes off; the coin sound plays on it.
     static engine::Event<> addCoins;
 
-    engine::Handle<engine::Text> rewardcoinTxt;        // counts the reward down to 0 while the coins fly
+    engine::Handle<engine::Text> rewardcoinTxt;        // the reward the coins fly from
     engine::Handle<engine::Text> coinsTxt;             // the coin balance
     engine::Handle<engine::Text> constantcoinsTxt;     // the level's reward as a figure
     engine::Prefab coin;                               // one flying coin, a UI element
@@ -61,7 +60,8 @@ class LevelCompleteScript : public engine::Component {
     engine::Handle<engine::Entity> reward;  // the reward display, hidden when a collection ends
     engine::Handle<engine::Entity> nextBtn;
     engine::Handle<engine::Entity> ChestBoxButton;
-    engine::Handle<engine::Entity> Coins;  // the coin-reward group
+    engine::Handle<engine::Entity> Coins;       // the coin-reward group
+    engine::Handle<engine::Entity> keysReward;  // the three keys, shown in the coins' place with the chest button
     engine::Handle<engine::Entity> noadAvailabel;
     // The AdRewardType of the rewarded video asked for and not yet answered; -1 for none.
     int AdIndex = -1;
@@ -95,9 +95,13 @@ class LevelCompleteScript : public engine::Component {
     void EquipBtn();
     void NoThanksBtn();
     void FillRewardBtn();
-    // Credits rewardCoins at once, flies the coins and runs the counters; action (if any) runs
-    // when the reward counter ends, 2 s later.
+    // Credits rewardCoins at once, shows the new balance and flies the coins; action (if any)
+    // runs when the collection ends, 2 s later.
     void CoinCollection(int rewardCoins, std::function<void()> action);
+    // A credit made elsewhere on the screen (the multiplier's video): the balance shows the
+    // store's at once and coins fly to it.
+    void showCredit(int rewardCoins);
+    void showBalance();
 
     // C + 150, with C the coins picked up in this level.
     static int levelReward();
@@ -115,6 +119,7 @@ class LevelCompleteScript : public engine::Component {
     void playAgain();
     void showOneOffer();
     void setFigure(engine::Handle<engine::Text>& text, long long value);
+    void flyCoins(int rewardCoins);
 
     void giftFilled(float target);
     void fillGiftNow();

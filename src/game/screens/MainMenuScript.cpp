@@ -65,11 +65,8 @@ void MainMenuScript::showKeys() {
     keysPanel->setActive(true);
     for (std::size_t i = 0; i < Keys.size(); ++i)
         if (Keys[i]) Keys[i]->setActive(static_cast<int>(i) < k);
-    invoke("DisablekeyPanel", kKeysShownSeconds);
-}
-
-void MainMenuScript::DisablekeyPanel() {
-    if (keysPanel) engine::Tweens::moveX(*keysPanel, kKeysAwayX, 1.0);
+    // It stays while the menu shows the coins: shown for a second and slid away it went by during
+    // the menu's fade-in, over the side buttons.
 }
 
 void MainMenuScript::LevelNoScaleUpdate() {
@@ -77,8 +74,11 @@ void MainMenuScript::LevelNoScaleUpdate() {
     const std::size_t slots = std::min(completionOverlays.size(), LevelLockedImages.size());
     for (std::size_t i = 0; i < slots; ++i) {
         const bool finished = static_cast<int>(i) < strip.finishedSlots;
+        // The slot after the last finished one is the level the player is about to play: open.
+        const bool current = static_cast<int>(i) == strip.finishedSlots;
         if (completionOverlays[i]) completionOverlays[i]->setActive(finished);
-        if (LevelLockedImages[i]) LevelLockedImages[i]->setActive(!finished);
+        if (LevelLockedImages[i]) LevelLockedImages[i]->setActive(!finished && !current);
+        if (i < currentLevelMarks.size() && currentLevelMarks[i]) currentLevelMarks[i]->setActive(current);
     }
     if (environmentSprites.size() >= 2) {
         const auto e = static_cast<std::size_t>(strip.environment);
@@ -144,7 +144,6 @@ const engine::OpTable* MainMenuScript::operations() const {
         {"ClosePanel", &MainMenuScript::ClosePanel},
         {"SetCustomizationState", &MainMenuScript::SetCustomizationState},
         {"LevelNoScaleUpdate", &MainMenuScript::LevelNoScaleUpdate},
-        {"DisablekeyPanel", &MainMenuScript::DisablekeyPanel},
     });
     return &table;
 }

@@ -26,9 +26,6 @@ class MainMenuScript : public engine::Component {
     static constexpr int kSettingsFrom = 1;
     static constexpr int kCustomizeFrom = 3;
     static constexpr int kStoreFrom = 5;
-    static constexpr double kKeysShownSeconds = 1.0;
-    // Where the key display goes, in screen pixels: wholly off the left edge.
-    static constexpr float kKeysAwayX = -300.0f;
 
     engine::Handle<engine::Text> levelno;
     engine::Handle<engine::Text> coinTxt;
@@ -45,6 +42,7 @@ class MainMenuScript : public engine::Component {
     std::vector<engine::Handle<engine::Text>> levelNoTexts;
     std::vector<engine::Handle<engine::Entity>> LevelLockedImages;
     std::vector<engine::Handle<engine::Entity>> completionOverlays;
+    std::vector<engine::Handle<engine::Entity>> currentLevelMarks;  // the mark of the level to play next
     engine::Handle<engine::Entity> keysPanel;
     std::vector<engine::Handle<engine::Entity>> Keys;
 
@@ -54,7 +52,6 @@ class MainMenuScript : public engine::Component {
     void ClosePanel(engine::Entity* panel);
     void SetCustomizationState();
     void LevelNoScaleUpdate();
-    void DisablekeyPanel();
 
     void onEnable() override;
     void onStart() override;

@@ -5,7 +5,6 @@
 
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/level/GameManager.h"
 #include "game/screens/CreditCoins.h"
@@ -79,24 +78,24 @@ void RewardPanel::rearm() {
 }
 
 void RewardPanel::Reward() {
+    // Every granted video reaches every listening screen; only the one this panel asked for pays,
+    // and only that one is reported as the multiplier's.
+    if (!adRequested) return;
+    adRequested = false;
     AnalyticsManagerDrelvant::Instance().Event_Transitions(
         AnalyticsManagerDrelvant::Event_triggers::CoinsMultiplier_Reward_Complete,
         AnalyticsManagerDrelvant::Event_State::Gameplay_Events);
-    // Every granted video reaches every listening screen; only the one this panel asked for pays.
-    if (!adRequested) return;
-    adRequested = false;
     sliderVal = std::clamp<std::int32_t>(sliderVal, 0, static_cast<std::int32_t>(rewardVal.size()) - 1);
     if (rewardSlider) rewardSlider->setValueWithoutNotify(static_cast<float>(sliderVal));
-    const int amount = rewardVal[static_cast<std::size_t>(sliderVal)] * kCoinsPerStep;
+    const int m = rewardVal[static_cast<std::size_t>(sliderVal)];
+    const int amount = m * kCoinsPerStep;
     const int total = creditCoins(amount);
     runtime().emit("coinsCredited", {{"amount", amount}, {"total", total}, {"source", "multiplier"}});
-    engine::Handle<engine::Text> left = rewardTxt;
-    engine::Tweens::counter(
-        runtime(), amount, 0, kCountDown,
-        [left](int v) mutable {
-            if (left) left->text = engine::formatInteger(v, true);
-        },
-        this);
+    // The amount stays as it was, now as what was won: run down to 0 it read as coins taken away
+    // while the balance had not moved.
+    if (rewardBtnTxt) rewardBtnTxt->text = "GOT " + std::to_string(m) + "X";
+    if (rewardTxt) rewardTxt->text = engine::formatInteger(amount, true);
+    if (LevelCompleteScript* screen = levelScript.get()) screen->showCredit(amount);
 }
 
 void RewardPanel::CloseBtn() {

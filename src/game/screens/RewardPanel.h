@@ -14,11 +14,11 @@ class LevelCompleteScript;
 
 // The multiplier offer: a slider sweeps over five positions, each with a multiplier, and the
 // button under it offers that multiplier of 150 coins for a rewarded video. Pressing freezes the
-// sweep where it is; the granted video credits the frozen amount once and counts it down.
+// sweep where it is; the granted video credits the frozen amount once, and the screen's balance
+// shows it at once while coins fly to it.
 class RewardPanel : public engine::Component {
   public:
     static constexpr int kCoinsPerStep = 150;
-    static constexpr double kCountDown = 1.5;
 
     std::vector<std::int32_t> rewardVal{5, 3, 2, 3, 5};  // the multiplier of each slider position
     engine::Handle<engine::Slider> rewardSlider;

@@ -27,20 +27,53 @@ void TutorialScript::onStart() {
     pm = PlayerManager::Instance;
     if (auto* rect = hand ? hand->get<engine::RectTransform>() : nullptr) initPos = rect->position();
     if (tutroialtype == tutroialType::horizontal) {
+        // One hint at a time: the camera's first, the swipe's text waits with its hand.
         if (hand) hand->setActive(false);
+        if (swipeTxt) swipeTxt->setActive(false);
         if (horiHand) horiHand->setActive(true);
     } else {
         SetAnimation();
     }
 }
 
+const engine::Entity* TutorialScript::aimedMate() const {
+    PlayerManager* players = pm.get();
+    if (!players) return nullptr;
+    if (players->targetedMate) return &players->targetedMate->entity();
+    // Before any pass nobody is targeted yet: the hand shows the pass to the nearest mate who has
+    // not had the ball, and a shot only when there is no one to pass to.
+    const BallController* ball = runtime().findFirst<BallController>();
+    if (!ball) return nullptr;
+    const engine::Entity* nearest = nullptr;
+    float best = 0.0f;
+    for (const MatePlayer* m : runtime().findAll<MatePlayer>()) {
+        if (m->PlayerwithBall != 0 || &m->entity() == players->playerWithBall.get()) continue;
+        const float d = glm::distance(m->transform().position(), ball->transform().position());
+        if (!nearest || d < best) {
+            nearest = &m->entity();
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+bool TutorialScript::aimsAtMate() const { return aimedMate() != nullptr; }
+
 glm::vec2 TutorialScript::aimPoint() const {
-    glm::vec3 aim = goalTransForm;
-    if (PlayerManager* players = pm.get(); players && players->targetedMate)
-        aim = players->targetedMate->transform().position();
+    const engine::Entity* mate = aimedMate();
+    const glm::vec3 aim = mate ? mate->transform().position() : goalTransForm;
     const engine::Camera* camera = mainCamera.get();
     if (!camera) return initPos;
     const glm::vec3 screen = camera->worldToScreenPoint(aim, runtime().input().screenSize());
+    return {screen.x, screen.y};
+}
+
+glm::vec2 TutorialScript::strokeStart() const {
+    const BallController* ball = runtime().findFirst<BallController>();
+    const engine::Camera* camera = mainCamera.get();
+    if (!ball || !camera) return initPos;
+    const glm::vec3 screen = camera->worldToScreenPoint(ball->transform().position(), runtime().input().screenSize());
+    if (screen.z <= 0.0f) return initPos;  // behind the camera: nothing to point at
     return {screen.x, screen.y};
 }
 
@@ -50,7 +83,11 @@ void TutorialScript::SetAnimation() {
     // fight the first for its position, so the running one goes first.
     handler.kill();
     hand->setActive(true);
+    // Each stroke starts on the ball at the kicker's feet, where a touch takes the swipe (a touch
+    // on the grass beside it turns the camera), and runs to where the kick should go.
+    if (auto* rect = hand->get<engine::RectTransform>()) rect->setPosition(strokeStart());
     const glm::vec2 aim = aimPoint();
+    if (swipeLabel && !passText.empty() && !shootText.empty()) swipeLabel->text = aimsAtMate() ? passText : shootText;
     handler = engine::Tweens::move(*hand, {aim.x, aim.y, 0.0f}, kSwipeSeconds)
                   .setLoops(-1, engine::LoopMode::Restart)
                   .handle();
@@ -63,6 +100,7 @@ void TutorialScript::stopHand() {
 }
 
 void TutorialScript::OnTapFunction() {
+    cancelInvoke("ReturnHint");
     if (swipeTxt) swipeTxt->setActive(false);
     stopHand();
     if (horiHand) horiHand->setActive(false);
@@ -77,8 +115,16 @@ void TutorialScript::OnCameraDrag(bool dragging) {
         tutroialtype = tutroialType::vertical;
         SetAnimation();
     } else {
+        // A drag was not the swipe shown: the hint comes back to show it again.
         stopHand();
+        invoke("ReturnHint", kHintReturnSeconds);
     }
+}
+
+void TutorialScript::ReturnHint() {
+    const BallController* ball = runtime().findFirst<BallController>();
+    if (!ball || ball->myCurrentState != BallCurrentState::grabByPlayer || ball->levePassed || ball->leveFailed) return;
+    if (hand && !hand->activeSelf()) SetAnimation();
 }
 
 void TutorialScript::OnTakePos(engine::Transform&) {
@@ -93,6 +139,7 @@ void TutorialScript::DisAbleTutorial() {
 const engine::OpTable* TutorialScript::operations() const {
     static const engine::OpTable table = engine::OpTable::of<TutorialScript>({
         {"SetAnimation", &TutorialScript::SetAnimation},
+        {"ReturnHint", &TutorialScript::ReturnHint},
     });
     return &table;
 }

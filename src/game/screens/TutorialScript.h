@@ -1,11 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/RequiredReference.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 class Camera;
@@ -35,6 +37,9 @@ class TutorialScript : public engine::Component {
     engine::Handle<engine::Entity> hand;      // on a screen overlay: moved in screen pixels
     engine::Handle<engine::Entity> horiHand;  // carries its own sway
     engine::Handle<engine::Entity> swipeTxt;
+    engine::Handle<engine::Text> swipeLabel;  // the text on swipeTxt: a pass or a shot, as the hand shows
+    std::string passText;
+    std::string shootText;
     // Aimed at when no mate is targeted: in front of the goal.
     glm::vec3 goalTransForm{0.0f, 0.0f, -28.0f};
 
@@ -52,14 +57,22 @@ class TutorialScript : public engine::Component {
     void OnTakePos(engine::Transform& kicker);
     void DisAbleTutorial();
 
-    // The screen point the swipe hint strokes toward now.
+    // The screen point the swipe hint strokes toward now: the targeted mate, else the mate the
+    // kicker should pass to, else the goal.
     glm::vec2 aimPoint() const;
+    // Where each stroke begins: the ball at the kicker's feet, where a swipe must begin to kick.
+    glm::vec2 strokeStart() const;
+    // True while the stroke shows a pass (a mate to aim at), false for a shot.
+    bool aimsAtMate() const;
+    // Back after a camera drag, once the kicker still holds the ball.
+    void ReturnHint();
 
     const engine::OpTable* operations() const override;
     std::vector<engine::RequiredReference> requiredReferences() const override;
 
   private:
     void stopHand();
+    const engine::Entity* aimedMate() const;
 };
 
 }  // namespace velmora

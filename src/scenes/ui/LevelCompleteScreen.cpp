@@ -104,6 +104,22 @@ void rewardCard(engine::Runtime& rt, engine::Entity& panel, LevelCompleteScript&
     screen.reward = &display;
 }
 
+// What the reward card holds when the chest button takes the coin offers' place: the three keys
+// that open the chest room, so the card is never an empty panel.
+void keysCard(engine::Runtime& rt, engine::Entity& panel, LevelCompleteScript& screen) {
+    engine::Entity& keys = ui::panel(rt, panel, "KeysReward");
+    ui::shadowedLabel(rt, keys, "ALL KEYS FOUND!", kCentre, kCard + glm::vec2(0.0f, 160.0f), {820.0f, 100.0f}, 72.0f,
+                      kGold);
+    for (int i = 0; i < LevelCompleteScript::kChestKeys; ++i)
+        ui::decoration(rt, keys, "Key" + std::to_string(i), "key", kCentre,
+                       kCard + glm::vec2(-220.0f + 220.0f * static_cast<float>(i), 0.0f), {180.0f, 180.0f});
+    ui::label(rt, keys, "Open the chest room for a prize", kCentre, kCard + glm::vec2(0.0f, -165.0f), {820.0f, 70.0f},
+              44.0f, kMuted)
+        .bold = true;
+    keys.setActive(false);
+    screen.keysReward = &keys;
+}
+
 engine::Entity& offerButton(engine::Runtime& rt, engine::Entity& panel, LevelCompleteScript& screen,
                             const OfferButtonLook& offer) {
     engine::Button& button = ui::button(rt, panel, offer.name, "", offer.sprite, kCentre, kOffer, {660.0f, 160.0f});
@@ -161,6 +177,7 @@ engine::Entity& buildLevelCompleteScreen(engine::Runtime& rt, engine::Entity& ca
     header(rt, panel, screen, look);
     coinCounter(rt, panel, screen, look.coin);
     rewardCard(rt, panel, screen, look.coin);
+    keysCard(rt, panel, screen);
     buttons(rt, panel, screen, look);
     buildGiftProgressView(rt, panel, screen);
     // On the coin-reward group: it goes with the coin offers when the chest button takes their place.

@@ -64,6 +64,10 @@ void buildStrip(engine::Runtime& rt, engine::Entity& header, const MainMenuLook&
         engine::Image& done = ui::decoration(rt, slot.entity(), "Finished", look.stripFinished, kCentre, {0.0f, 0.0f},
                                              {kSlotSize, kSlotSize});
         menu.completionOverlays.push_back(&done.entity());
+        // A touch larger than the slot, so the level to play stands out of the row.
+        engine::Image& current = ui::decoration(rt, slot.entity(), "Current", look.stripCurrent, kCentre, {0.0f, 0.0f},
+                                                glm::vec2(kSlotSize * 1.18f));
+        menu.currentLevelMarks.push_back(&current.entity());
         menu.levelNoTexts.push_back(
             &caption(rt, slot.entity(), "", kCentre, {0.0f, 2.0f}, {kSlotSize, kSlotSize}, 50.0f));
         engine::Image& lock =
@@ -78,6 +82,22 @@ void buildStrip(engine::Runtime& rt, engine::Entity& header, const MainMenuLook&
     menu.environmentSprites = look.environmentSprites;
 }
 
+// Beside the coins in the header, so the keys show for as long as the coins do and go with them
+// when the menu slides away, never over a side button.
+void buildKeys(engine::Runtime& rt, engine::Entity& header, const MainMenuLook& look, MainMenuScript& menu) {
+    engine::Image& pill =
+        ui::decoration(rt, header, "KeysPanel", look.pill, {0.0f, 1.0f}, {545.0f, -100.0f}, {300.0f, 100.0f});
+    for (int i = 0; i < MainMenuLook::kKeyIcons; ++i) {
+        const glm::vec2 at{-90.0f + 90.0f * static_cast<float>(i), 0.0f};
+        ui::decoration(rt, pill.entity(), "KeySlot" + std::to_string(i), look.keyOutline, kCentre, at, {78.0f, 78.0f});
+        menu.Keys.push_back(
+            &ui::decoration(rt, pill.entity(), "Key" + std::to_string(i), look.keyIcon, kCentre, at, {78.0f, 78.0f})
+                 .entity());
+    }
+    menu.keysPanel = &pill.entity();
+    pill.entity().setActive(false);  // the menu shows it when keys are held
+}
+
 void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook& look, MainMenuScript& menu,
                  const MainMenuSubPanels& subPanels) {
     engine::Image& header =
@@ -87,6 +107,7 @@ void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook&
     engine::Entity& h = header.entity();
 
     buildCoins(rt, h, look, menu);
+    buildKeys(rt, h, look, menu);
     if (subPanels.store) {
         engine::Button& store =
             roundButton(rt, h, "StoreBtn", look, look.storeIcon, "", {1.0f, 1.0f}, {-100.0f, -88.0f}, 120.0f);
@@ -101,20 +122,6 @@ void buildHeader(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook&
     ui::decoration(rt, play.entity(), "Icon", look.playIcon, kCentre, {-120.0f, 6.0f}, {84.0f, 84.0f});
     caption(rt, play.entity(), "PLAY", kCentre, {40.0f, 6.0f}, {300.0f, 120.0f}, 84.0f);
     play.bind(menu, "PlayBtn");
-}
-
-void buildKeys(engine::Runtime& rt, engine::Entity& panel, const MainMenuLook& look, MainMenuScript& menu) {
-    engine::Image& pill =
-        ui::decoration(rt, panel, "KeysPanel", look.pill, {0.0f, 1.0f}, {200.0f, -650.0f}, {330.0f, 110.0f});
-    for (int i = 0; i < MainMenuLook::kKeyIcons; ++i) {
-        const glm::vec2 at{-100.0f + 100.0f * static_cast<float>(i), 0.0f};
-        ui::decoration(rt, pill.entity(), "KeySlot" + std::to_string(i), look.keyOutline, kCentre, at, {84.0f, 84.0f});
-        menu.Keys.push_back(
-            &ui::decoration(rt, pill.entity(), "Key" + std::to_string(i), look.keyIcon, kCentre, at, {84.0f, 84.0f})
-                 .entity());
-    }
-    menu.keysPanel = &pill.entity();
-    pill.entity().setActive(false);  // the menu shows it when keys are held
 }
 
 }  // namespace
@@ -151,8 +158,6 @@ MainMenuScript& buildMainMenuOverlay(engine::Runtime& rt, engine::Entity& menuPa
         reward.bind(menu, "OpenPanel", *subPanels.reward);
         menu.rewardBtn = reward.entity().get<engine::Image>();
     }
-
-    buildKeys(rt, menuPanel, look, menu);
     return menu;
 }
 

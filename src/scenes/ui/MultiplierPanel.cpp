@@ -39,8 +39,13 @@ engine::Slider& sweepBar(engine::Runtime& rt, engine::Entity& root, const std::v
         ui::label(rt, bar.entity(), std::to_string(values[i]) + "X", kCentre, {x, 0.0f}, {segment, kBar.y}, 32.0f)
             .bold = true;
     }
-    engine::Image& mark = ui::image(rt, bar.entity(), "Marker", "slider_mark", {0.0f, 0.5f}, {0.0f, 0.0f}, {44, 84});
-    mark.raycastTarget = false;
+    // The marker frames the segment under it (its middle is open, so the figure shows through),
+    // and travels between the first and the last segment's centres: at either end it lies on
+    // its segment, not half off the bar.
+    engine::Entity& track = rt.create("MarkerTrack", &bar.entity());
+    track.add<engine::RectTransform>().place(kCentre, {0.0f, 0.0f}, {kBar.x - segment, kBar.y});
+    engine::Image& mark =
+        ui::decoration(rt, track, "Marker", "slider_mark", {0.0f, 0.5f}, {0.0f, 0.0f}, {segment, kBar.y});
     auto& slider = bar.entity().add<engine::Slider>();
     slider.minValue = 0.0f;
     slider.maxValue = static_cast<float>(values.size() - 1);

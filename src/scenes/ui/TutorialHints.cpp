@@ -18,6 +18,7 @@ constexpr int kSortOrder = 5;  // over the in-level screens, under the settings 
 constexpr glm::vec2 kHandSize{150.0f, 188.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr double kSwaySeconds = 0.9;  // one swing of the camera hand
+constexpr glm::vec2 kTextAt{0.0f, 170.0f};
 
 // The fingertip is the hand's pivot, so the point it moves to is the point it touches.
 engine::Image& hintHand(engine::Runtime& rt, engine::Entity& parent, const std::string& name, glm::vec2 at) {
@@ -27,14 +28,15 @@ engine::Image& hintHand(engine::Runtime& rt, engine::Entity& parent, const std::
     return hand;
 }
 
-// A dark pill with one line of white text; it lets touches through.
-engine::Entity& hintText(engine::Runtime& rt, engine::Entity& parent, const std::string& name, const std::string& text,
-                         glm::vec2 at) {
+// A dark pill with one line of white text; it lets touches through. Its label is returned.
+engine::Text& hintText(engine::Runtime& rt, engine::Entity& parent, const std::string& name, const std::string& text,
+                       glm::vec2 at) {
     engine::Image& pill =
         ui::image(rt, parent, name, "bar_back", kBottom, at, {940.0f, 110.0f}, {1.0f, 1.0f, 1.0f, 0.85f});
     pill.raycastTarget = false;
-    ui::label(rt, pill.entity(), text, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 100.0f}, 50.0f).bold = true;
-    return pill.entity();
+    engine::Text& label = ui::label(rt, pill.entity(), text, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 100.0f}, 50.0f);
+    label.bold = true;
+    return label;
 }
 
 }  // namespace
@@ -43,11 +45,16 @@ void buildTutorialHints(engine::Runtime& rt, engine::Entity& tutorial, const Tut
     tutorial.add<engine::Canvas>().sortOrder = kSortOrder;
     auto& script = tutorial.add<TutorialScript>();
     script.goalTransForm = look.goalPoint;
-    script.swipeTxt = &hintText(rt, tutorial, "SwipeText", look.swipeText, {0.0f, 170.0f});
+    // Both texts sit low, under the play and clear of every menu button; only one shows at a time.
+    engine::Text& swipe = hintText(rt, tutorial, "SwipeText", look.swipeText, kTextAt);
+    script.swipeTxt = swipe.entity().parent();
+    script.swipeLabel = &swipe;
+    script.passText = look.swipeText;
+    script.shootText = look.shootText;
     script.hand = &hintHand(rt, tutorial, "TutorialHand", look.handRest).entity();
 
     engine::Entity& drag = ui::panel(rt, tutorial, "CameraDragHint");
-    hintText(rt, drag, "DragText", look.dragText, {0.0f, look.dragHandAt.y + 150.0f});
+    hintText(rt, drag, "DragText", look.dragText, kTextAt);
     engine::Image& dragHand =
         hintHand(rt, drag, "CameraDragHand", {look.dragHandAt.x - look.dragSway, look.dragHandAt.y});
     engine::Tweens::anchorMoveX(*dragHand.entity().get<engine::RectTransform>(), look.dragHandAt.x + look.dragSway,

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/UiTree.h"
 #include "game/screens/ResultScreensWorld.h"
 #include "services/AdController.h"
 
@@ -20,6 +21,28 @@ int visibleOffers(const LevelCompleteScript& s) {
 }
 
 bool pressable(const engine::Handle<engine::Entity>& e) { return e && e->get<engine::Button>()->interactable; }
+
+// The pictures and texts drawn inside the named panel's rectangle, the panel left out.
+int drawnInside(ResultScreensWorld& w, const std::string& panel) {
+    const auto nodes = engine::UiTree::collect(w.runtime, {1080, 1920});
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const engine::UiNode& n : nodes) {
+        if (n.entity->name() != panel) continue;
+        for (glm::vec2 c : n.bounds.screenCorners()) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+    }
+    int drawn = 0;
+    for (const engine::UiNode& n : nodes) {
+        const glm::vec2 c = n.bounds.screenCenter();
+        if (n.entity->name() == panel || c.x < lo.x || c.x > hi.x || c.y < lo.y || c.y > hi.y) continue;
+        const auto* image = n.entity->get<engine::Image>();
+        const auto* text = n.entity->get<engine::Text>();
+        if ((image && !image->sprite.empty()) || (text && !text->text.empty())) ++drawn;
+    }
+    return drawn;
+}
 
 TEST(LevelCompleteScreen, StartsOnceAdvancingTheLevelAndShowingTheRewardAndOneOffer) {
     ResultScreensWorld w(0, 40);
@@ -54,6 +77,12 @@ TEST(LevelCompleteScreen, TheHeaderAndTheOfferAreDrawnFromTheSeededSource) {
         w.runtime.random().seed(static_cast<std::uint64_t>(seed));
         LevelCompleteScript& s = w.win(0);
         headers.insert(s.headerCaption->text);
+        // Whatever caption was picked, nothing on the banner reads another one.
+        for (const engine::Entity* e : s.levelpassTxt->children()) {
+            if (const auto* t = e->get<engine::Text>()) {
+                EXPECT_EQ(t->text, s.headerCaption->text);
+            }
+        }
         for (std::size_t i = 0; i < s.levelEndButtons.size(); ++i)
             if (w.shown(s.levelEndButtons[i])) offers.insert(static_cast<int>(i));
     }
@@ -67,9 +96,9 @@ struct Collection {
     int paid;
 };
 
-// Continue pays C + 150, the bonus video C + 210 and the double video 2 × C + 300: credited at
-// once, the first coin off (and addCoins) at 0.5 s, the balance counted by 1.7 s, the reward
-// counted down by 2 s, when the header and the reward hide and the next level loads a second later.
+// Continue pays C + 150, the bonus video C + 210 and the double video 2 × C + 300: credited and
+// shown on the balance at once, the first coin off (and addCoins) at 0.5 s, the reward display
+// keeping its figure until it hides with the header at 2 s, and the next level loads a second later.
 TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
     const Collection cases[] = {{"continue", 0, 150}, {"continue", 4, 154}, {"coins", 0, 210},
                                 {"coins", 4, 214},    {"double", 0, 300},   {"double", 4, 308}};
@@ -80,6 +109,7 @@ TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
         std::size_t sounds = 0;
         LevelCompleteScript::addCoins.add(&w, [&sounds] { ++sounds; });
         const double t0 = w.runtime.time().time;
+        const std::string shownReward = w.text(s.rewardcoinTxt);
         if (std::string(c.path) == "continue") {
             s.ContinueButton();
         } else {
@@ -90,25 +120,24 @@ TEST(LevelCompleteScreen, EachPathPaysItsCoinsOnTheCollectionsClock) {
         if (std::string(c.path) != "continue") {
             EXPECT_EQ(w.text(s.constantcoinsTxt), std::to_string(c.paid));
         }
+        const std::string total = std::to_string(1000 + c.paid);
+        EXPECT_EQ(w.text(s.coinsTxt), total);
         const auto at = [&](double t) { w.seconds(t0 + t - w.runtime.time().time); };
 
         at(0.45);
         EXPECT_EQ(sounds, 0u);
-        EXPECT_EQ(w.text(s.coinsTxt), "1000");
         at(1.6);
         EXPECT_EQ(sounds, 1u);
         EXPECT_NEAR(w.firstAt("addCoins") - t0, 0.5, 0.02);
-        EXPECT_LT(std::stoi(w.text(s.coinsTxt)), 1000 + c.paid);
-        at(1.72);
-        EXPECT_EQ(w.text(s.coinsTxt), std::to_string(1000 + c.paid));
+        EXPECT_EQ(w.text(s.coinsTxt), total);
         at(1.9);
-        EXPECT_NE(w.text(s.rewardcoinTxt), "0");
+        EXPECT_EQ(w.text(s.rewardcoinTxt), shownReward);
         EXPECT_TRUE(w.shown(s.levelpassTxt));
         at(2.02);
-        EXPECT_EQ(w.text(s.rewardcoinTxt), "0");
         EXPECT_FALSE(w.shown(s.levelpassTxt));
         EXPECT_FALSE(w.shown(s.reward));
         EXPECT_EQ(w.count("coinsCredited"), 1u);
+        EXPECT_EQ(w.text(s.coinsTxt), total);
         at(3.1);
         ASSERT_EQ(w.count("sceneReload"), 1u);
         EXPECT_NEAR(w.firstAt("sceneReload") - t0, 3.0, 0.03);
@@ -141,6 +170,9 @@ TEST(LevelCompleteScreen, ThreeKeysLeaveOnlyTheChestAndContinue) {
         EXPECT_EQ(w.shown(s.ChestBoxButton), keys == 3);
         EXPECT_EQ(w.shown(s.Coins), keys != 3);
         EXPECT_TRUE(w.shown(s.nextBtn));
+        w.frame();
+        // The reward card is never an empty panel: the keys take the coins' place.
+        EXPECT_GE(drawnInside(w, "RewardCard"), 4);
         if (keys != 3) continue;
         s.ChestBoxButton->get<engine::Button>()->click();
         EXPECT_TRUE(w.gm().uiElements.chestboxPanel->activeSelf());

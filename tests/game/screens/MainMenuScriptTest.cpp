@@ -57,6 +57,7 @@ struct MenuWorld {
             menu->levelNoTexts.push_back(&text("Number"));
             menu->completionOverlays.push_back(&world.create("Finished", panel));
             menu->LevelLockedImages.push_back(&world.create("Lock", panel));
+            menu->currentLevelMarks.push_back(&world.create("Current", panel));
         }
         menu->keysPanel = &image("Keys").entity();
         menu->keysPanel->setActive(false);
@@ -81,13 +82,18 @@ struct MenuWorld {
         for (const auto& t : menu->levelNoTexts) out += (out.empty() ? "" : " ") + t->text;
         return out;
     }
-    // One letter a slot: F finished (mark, no lock), L locked (lock, no mark), ? anything else.
+    // One letter a slot: F finished (mark, no lock), L locked (lock alone), C the level to play
+    // next (its own mark alone), ? anything else.
     std::string slots() const {
         std::string out;
         for (std::size_t i = 0; i < 5; ++i) {
             const bool mark = menu->completionOverlays[i]->activeSelf();
             const bool lock = menu->LevelLockedImages[i]->activeSelf();
-            out += mark && !lock ? 'F' : lock && !mark ? 'L' : '?';
+            const bool current = menu->currentLevelMarks[i]->activeSelf();
+            out += mark && !lock && !current   ? 'F'
+                   : lock && !mark && !current ? 'L'
+                   : current && !mark && !lock ? 'C'
+                                               : '?';
         }
         return out;
     }
@@ -129,43 +135,37 @@ TEST_P(MainMenuStrip, ShowsTheBatchOfTheLastFinishedLevelAndTheButtonsProgressHa
 // strip turns over at n = 6.
 INSTANTIATE_TEST_SUITE_P(
     Levels, MainMenuStrip,
-    testing::Values(StripCase{0, 5, "LEVEL 1", "1 2 3 4 5", "LLLLL", "env0", "env1", false, false, false},
-                    StripCase{1, 5, "LEVEL 2", "1 2 3 4 5", "FLLLL", "env0", "env1", true, false, false},
-                    StripCase{3, 5, "LEVEL 4", "1 2 3 4 5", "FFFLL", "env0", "env1", true, true, false},
+    testing::Values(StripCase{0, 5, "LEVEL 1", "1 2 3 4 5", "CLLLL", "env0", "env1", false, false, false},
+                    StripCase{1, 5, "LEVEL 2", "1 2 3 4 5", "FCLLL", "env0", "env1", true, false, false},
+                    StripCase{3, 5, "LEVEL 4", "1 2 3 4 5", "FFFCL", "env0", "env1", true, true, false},
                     StripCase{5, 5, "LEVEL 6", "1 2 3 4 5", "FFFFF", "env1", "env2", true, true, true},
-                    StripCase{6, 5, "LEVEL 7", "6 7 8 9 10", "FLLLL", "env1", "env2", true, true, true},
+                    StripCase{6, 5, "LEVEL 7", "6 7 8 9 10", "FCLLL", "env1", "env2", true, true, true},
                     StripCase{10, 5, "LEVEL 11", "6 7 8 9 10", "FFFFF", "env2", "env3", true, true, true},
                     StripCase{10, 3, "LEVEL 11", "6 7 8 9 10", "FFFFF", "env1", "env2", true, true, true},
-                    StripCase{-3, 5, "LEVEL -2", "1 2 3 4 5", "LLLLL", "env0", "env1", false, false, false}),
+                    StripCase{-3, 5, "LEVEL -2", "1 2 3 4 5", "CLLLL", "env0", "env1", false, false, false}),
     [](const testing::TestParamInfo<StripCase>& param) {
         const int n = param.param.n;
         return (n < 0 ? "Minus" + std::to_string(-n) : "N" + std::to_string(n)) + "_" +
                std::to_string(param.param.environments) + "Pictures";
     });
 
-TEST(MainMenuScript, TwoKeysShowTwoIconsAndTheDisplaySlidesOffBetweenOneAndTwoSeconds) {
+TEST(MainMenuScript, TwoKeysShowTwoIconsForAsLongAsTheMenuIsUp) {
     MenuWorld w(4, 2);
     ASSERT_TRUE(w.menu->keysPanel->activeSelf());
     EXPECT_TRUE(w.menu->Keys[0]->activeSelf());
     EXPECT_TRUE(w.menu->Keys[1]->activeSelf());
     EXPECT_FALSE(w.menu->Keys[2]->activeSelf());
-
-    auto x = [&] { return w.menu->keysPanel->get<engine::RectTransform>()->position().x; };
-    const float start = x();
-    w.world.seconds(0.95);
-    EXPECT_FLOAT_EQ(x(), start);
-    w.world.seconds(0.5);
-    EXPECT_LT(x(), start);
-    EXPECT_GT(x(), MainMenuScript::kKeysAwayX);
-    w.world.seconds(0.6);
-    EXPECT_FLOAT_EQ(x(), MainMenuScript::kKeysAwayX);
+    const glm::vec2 start = w.menu->keysPanel->get<engine::RectTransform>()->position();
+    w.world.seconds(2.5);
+    EXPECT_TRUE(w.menu->keysPanel->activeSelf());
+    EXPECT_EQ(w.menu->keysPanel->get<engine::RectTransform>()->position(), start);
 }
 
 TEST(MainMenuScript, WithNoKeysTheDisplayStaysAsTheSceneBuiltIt) {
     MenuWorld w(4, 0);
     EXPECT_FALSE(w.menu->keysPanel->activeSelf());
     w.world.seconds(2.5);
-    EXPECT_FALSE(w.menu->isInvoking("DisablekeyPanel"));
+    EXPECT_FALSE(w.menu->keysPanel->activeSelf());
 }
 
 TEST(MainMenuScript, ATapOnTheKickerSlidesTheButtonsAndHeaderAwayAndFadesTheBackdrop) {

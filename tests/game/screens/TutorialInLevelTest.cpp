@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
 #include "game/players/MatePlayer.h"
@@ -75,6 +76,116 @@ TEST(TutorialInLevel, TheStoredInputsOfTheFirstLevelsStillWinWithTheHintsShowing
         run.runToOutcome(velmora::StoredSolutions::kReplaySeconds);
         EXPECT_TRUE(run.passed()) << "level " << level + 1;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stroke the hand shows is a swipe that kicks: begun where the hand begins (on the ball at
+// the kicker's feet) and drawn to where it ends, it takes the kick instead of turning the camera,
+// whether drawn as fast as a flick or as slowly as the hand moves.
+TEST(TutorialInLevel, ASwipeAlongTheHandsPathKicks) {
+    for (int level : {0, 1, 2}) {
+        for (double duration : {0.35, TutorialScript::kSwipeSeconds}) {
+            SCOPED_TRACE("stored level " + std::to_string(level) + ", " + std::to_string(duration) + " s");
+            LevelRun run(level);
+            run.runUntil(0.3);
+            TutorialScript* script = hints(run);
+            ASSERT_NE(script, nullptr);
+            // From the third level the camera hint comes first; its end brings the swipe hint.
+            if (script->tutroialtype == velmora::tutroialType::horizontal) script->OnCameraDrag(false);
+            script->SetAnimation();
+            const auto handAt = [&] { return script->hand->get<engine::RectTransform>()->position(); };
+            const glm::vec2 from = handAt();
+            run.runUntil(run.time() + 59.0 / 60.0);
+            const glm::vec2 to = handAt();
+            ASSERT_GT(glm::distance(from, to), 200.0f);
+
+            velmora::PlannedSwipe swipe;
+            swipe.t = run.time() + 0.1;
+            swipe.duration = duration;
+            for (int i = 0; i <= 8; ++i) swipe.points.push_back(glm::mix(from, to, static_cast<float>(i) / 8.0f));
+            run.setSwipes({swipe});
+            run.runUntil(swipe.t + duration + 0.3);
+            EXPECT_EQ(run.count("kickEvent"), 1);
+            EXPECT_EQ(run.count("kickOutOfRange"), 0);
+        }
+    }
+}
+
+struct Box {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    bool meets(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
+Box boxOf(const engine::UiNode& n) {
+    Box b;
+    for (glm::vec2 c : n.bounds.screenCorners()) {
+        b.lo = glm::min(b.lo, c);
+        b.hi = glm::max(b.hi, c);
+    }
+    return b;
+}
+
+// With the menu up and its buttons showing: one hint text at a time, and no text or camera hand
+// over any button.
+TEST(TutorialInLevel, OneHintTextAtATimeAndNoHintOverAButton) {
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE("stored level " + std::to_string(level));
+        LevelRun run(level);
+        for (double at : {0.2, 0.6, 1.0}) {
+            run.runUntil(at);
+            ASSERT_NE(hints(run), nullptr);
+            const auto nodes = engine::UiTree::collect(run.runtime(), LevelRun::kScreen);
+            std::vector<Box> buttons;
+            for (const engine::UiNode& n : nodes)
+                if (!underTutorial(n.entity) && n.entity->get<engine::Button>()) buttons.push_back(boxOf(n));
+            ASSERT_FALSE(buttons.empty());
+            int texts = 0;
+            for (const engine::UiNode& n : nodes) {
+                const std::string& name = n.entity->name();
+                if (!underTutorial(n.entity) || (name != "SwipeText" && name != "DragText" && name != "CameraDragHand"))
+                    continue;
+                texts += name == "CameraDragHand" ? 0 : 1;
+                for (const Box& b : buttons) EXPECT_FALSE(boxOf(n).meets(b)) << name << " at " << at << " s";
+            }
+            EXPECT_EQ(texts, 1) << at << " s";
+        }
+    }
+}
+
+// The text says what the hand shows: a shot where the kicker has no one to pass to.
+TEST(TutorialInLevel, TheTextNamesAShotWhenThereIsNoMateToPassTo) {
+    const struct {
+        int level;
+        bool pass;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        LevelRun run(c.level);
+        run.runUntil(0.3);
+        TutorialScript* script = hints(run);
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(script->swipeLabel->text, c.pass ? script->passText : script->shootText) << "level " << c.level;
+        EXPECT_EQ(script->aimsAtMate(), c.pass) << "level " << c.level;
+    }
+}
+
+// A drag of the camera where the hand pointed at a swipe puts the hint away for a moment only: it
+// comes back to show the swipe while the kicker still holds the ball.
+TEST(TutorialInLevel, TheSwipeHintComesBackAfterACameraDrag) {
+    LevelRun run(0);
+    run.runUntil(0.3);
+    TutorialScript* script = hints(run);
+    ASSERT_NE(script, nullptr);
+    const glm::vec2 grass{900.0f, 1500.0f};  // far from the kicker
+    run.runtime().input().press(grass);
+    run.runUntil(run.time() + 0.2);
+    run.runtime().input().release(grass + glm::vec2(-200.0f, 0.0f));
+    run.runUntil(run.time() + 0.1);
+    EXPECT_FALSE(script->hand->activeSelf());
+    run.runUntil(run.time() + TutorialScript::kHintReturnSeconds + 0.1);
+    EXPECT_TRUE(script->hand->activeSelf());
+    EXPECT_EQ(run.count("kickEvent"), 0);
 }
 
 }  // namespace

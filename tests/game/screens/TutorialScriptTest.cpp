@@ -78,7 +78,8 @@ TEST(TutorialHints, TheHintKindFollowsTheStoredLevel) {
         EXPECT_EQ(w.script->tutroialtype, c.kind) << "level " << c.level;
         EXPECT_EQ(w.handShown(), c.hand) << "level " << c.level;
         EXPECT_EQ(w.dragHandShown(), c.dragHand) << "level " << c.level;
-        EXPECT_TRUE(w.textShown()) << "level " << c.level;
+        // One hint at a time: the swipe's text waits while the camera hint shows.
+        EXPECT_EQ(w.textShown(), c.hand) << "level " << c.level;
     }
 }
 
@@ -132,11 +133,15 @@ TEST(TutorialHints, TheEndOfACameraDragLeadsFromTheCameraHintToTheSwipeHint) {
     EXPECT_TRUE(w.handShown());
     EXPECT_TRUE(w.script->handler.playing());
 
-    // A later drag in the swipe mode only puts the hand away.
+    // A drag in the swipe mode puts the hand away, and it comes back 1.5 s later to show the
+    // swipe again, the kicker still holding the ball; a touch in between keeps it away.
     InputManager::isCameraDrag.raise(true);
     InputManager::isCameraDrag.raise(false);
     EXPECT_FALSE(w.handShown());
     EXPECT_FALSE(w.script->handler.playing());
+    EXPECT_TRUE(w.script->isInvoking("ReturnHint"));
+    InputManager::Ontap.raise();
+    EXPECT_FALSE(w.script->isInvoking("ReturnHint"));
 }
 
 TEST(TutorialHints, TheLevelsEndHidesTheSwipeHandOnly) {
@@ -144,6 +149,7 @@ TEST(TutorialHints, TheLevelsEndHidesTheSwipeHandOnly) {
         TutorialWorld w(2);
         InputManager::isCameraDrag.raise(false);  // both hands up: the swipe after the camera hint
         w.script->horiHand->setActive(true);
+        w.script->swipeTxt->setActive(true);
         outcome->raise();
         EXPECT_FALSE(w.handShown());
         EXPECT_FALSE(w.script->handler.playing());

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiTree.h"
+
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/render/Camera.h"
+
 #include "engine/EngineModules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -87,6 +93,43 @@ TEST(PrototypeHud, TheShippedPrototypeLevelOpensByNameAndItsNextLeadsBackToTheSt
     w.runtime.findEntity("NextBtn")->get<engine::Button>()->click();
     w.frame();
     EXPECT_EQ(w.runtime.activeSceneIndex(), 0);
+}
+
+// Nothing of the prototype HUD lies over the goal the player aims at.
+TEST(PrototypeHud, NoneOfItCoversTheGoal) {
+    testing_support::TestWorld w;
+    engine::installEngineModules(w.runtime);
+    const glm::ivec2 screen{1080, 1920};
+    w.runtime.input().setScreenSize(screen);
+    velmora::registerBuildList(w.runtime);
+    w.runtime.loadScene("PrototypeLevel");
+    w.seconds(0.5);
+    const engine::Entity* mouth = w.runtime.findEntity("GoalMouth");
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(mouth && camera);
+    const glm::vec3 half = mouth->get<engine::BoxCollider>()->size() * 0.5f;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec2 p(camera->worldToScreenPoint(mouth->transform().position() + sign * half, screen));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    ASSERT_GT(hi.y, 0.0f) << "the goal is in view";
+    int checked = 0;
+    for (const engine::UiNode& n : engine::UiTree::collect(w.runtime, screen)) {
+        const engine::Entity* root = n.entity;
+        while (root->parent()) root = root->parent();
+        if (root->name() != "PrototypeHud" || root == n.entity) continue;
+        glm::vec2 a(1e9f), b(-1e9f);
+        for (glm::vec2 c : n.bounds.screenCorners()) {
+            a = glm::min(a, c);
+            b = glm::max(b, c);
+        }
+        ++checked;
+        EXPECT_TRUE(b.x <= lo.x || hi.x <= a.x || b.y <= lo.y || hi.y <= a.y) << n.entity->name() << " covers the goal";
+    }
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace

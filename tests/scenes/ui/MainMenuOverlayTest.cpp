@@ -7,6 +7,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/cameras/CamerController.h"
 #include "game/screens/MainMenuScript.h"
+#include "game/screens/ResultScreensWorld.h"
 #include "levelrun/LevelRun.h"
 #include "levelrun/StoredSolutions.h"
 #include "scenes/GameData.h"
@@ -109,6 +110,42 @@ TEST(MainMenuOverlay, NoMenuButtonCoversWhereAStoredSwipeBegins) {
             EXPECT_FALSE(b.bounds.contains(press))
                 << b.entity->name() << " covers level " << level + 1 << "'s press at " << press.x << ", " << press.y;
     }
+}
+
+// The shipped menu with two keys: the keys sit with the coins in the header from the first frame
+// of the fade-in and as long as the menu is up, over no button, and leave with the coins.
+TEST(MainMenuOverlay, TheKeysShowWithTheCoinsAndCoverNoButton) {
+    testing_support::ResultScreensWorld w(3, 1234, 2);
+    auto* menu = w.runtime.findFirst<velmora::MainMenuScript>();
+    ASSERT_NE(menu, nullptr);
+    const auto box = [&w](const engine::Entity& e) {
+        glm::vec4 b(1e9f, 1e9f, -1e9f, -1e9f);
+        for (const engine::UiNode& n : engine::UiTree::collect(w.runtime, {1080, 1920}))
+            if (n.entity == &e)
+                for (glm::vec2 c : n.bounds.screenCorners())
+                    b = {std::min(b.x, c.x), std::min(b.y, c.y), std::max(b.z, c.x), std::max(b.w, c.y)};
+        return b;
+    };
+    const engine::Entity& keys = *menu->keysPanel;
+    const engine::Entity& coins = *menu->coinTxt->entity().parent();
+    for (double at : {0.3, 1.5, 3.0}) {
+        w.seconds(at - w.runtime.time().time);
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(keys.activeInHierarchy());
+        const glm::vec4 k = box(keys), c = box(coins);
+        EXPECT_LT(std::abs(k.y - c.y), 2.0f) << "the keys sit level with the coins";
+        for (const engine::UiNode& n : engine::UiTree::collect(w.runtime, {1080, 1920})) {
+            if (!n.entity->get<engine::Button>()) continue;
+            const glm::vec4 b = box(*n.entity);
+            const bool apart = k.z <= b.x || b.z <= k.x || k.w <= b.y || b.w <= k.y;
+            EXPECT_TRUE(apart) << "over " << n.entity->name();
+        }
+    }
+    // Dismissed, the keys go with the header, as the coins do.
+    menu->PlayBtn();
+    w.seconds(1.2);
+    EXPECT_LT(box(keys).w, 0.0f);
+    EXPECT_LT(box(coins).w, 0.0f);
 }
 
 }  // namespace
