@@ -319,7 +319,9 @@ void TavixAnalysisManager::mobileAdsRevenue(const AdRevenueRecord& record) {
 }
 
 void TavixAnalysisManager::mediationRevenue(const MediationRevenue& impression) {
-    AdConstants::DebugGreen("-------- IS Paid Ad Evemt " + impression.format + " " + impression.instanceName);
+    // The instance name is the placement's ad-unit id: journaled, never logged in full.
+    AdConstants::DebugGreen("-------- IS Paid Ad Evemt " + impression.format + " " +
+                            sdk::maskedId(impression.instanceName));
     if (!sendAnalytics) return;
     try {
         if (!impression.revenue) throw std::runtime_error("the impression record has no revenue");
