@@ -334,6 +334,8 @@ void AdController::setPrivacyMetaData() {
     sdk.setMetaData("is_child_directed", childDirected);
     sdk.setLegacyPauseGame(true);
     sdk.setConsent(consent);
+    // Opted out of the device id, not "false": the same list tells every network the audience may
+    // be children, and a child-directed request must not carry a device id.
     sdk.setMetaData("is_deviceid_optout", "true");
     sdk.setMetaData("is_child_directed", childDirected);
     sdk.setMetaData("BidMachine_COPPA", "true");
