@@ -154,6 +154,7 @@ class AdController : public engine::Component {
   private:
     engine::WallClock::Instant now() const;
     void setPrivacyMetaData();
+    void onConsentAnsweredLate();
     DirectAdFormats* direct() const;
     bool directShow(AdType type, bool shouldUseAdBreak);
     void directLoad(AdType type);
@@ -195,6 +196,7 @@ class AdController : public engine::Component {
     std::unique_ptr<sdk::MediationBannerAd> bannerAd_;
     engine::Subscriptions sdkHandlers_;
     bool woke_ = false;
-    bool rewardedRequestOpen_ = false;  // a rewarded video or its substitute is on its way to an outcome
+    bool bannerWaitsForConsent_ = false;  // a banner was asked for before any consent answer
+    bool rewardedRequestOpen_ = false;    // a rewarded video or its substitute is on its way to an outcome
     static inline bool started_ = false;
 };

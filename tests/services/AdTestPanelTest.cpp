@@ -137,7 +137,7 @@ TEST(AdTestPanel, IsAbsentInANormalRunAndPresentWithTheSwitch) {
         testing_support::ConsentWorld world;
         TestingAds::panelRequested = requested;
         world.launch();
-        world.seconds(6.0);
+        world.seconds(11.0);
         ASSERT_EQ(world.runtime.activeSceneName(), "MainMenu");
         EXPECT_EQ(world.runtime.findEntity("AdTestPanel") != nullptr, requested);
         // Nothing of the log reaches the screen in a normal run: no mirror exists, open or closed.
