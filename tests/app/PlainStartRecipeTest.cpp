@@ -57,9 +57,9 @@ TEST(PlainStartRecipe, TheStoredInputMovedByTheGameScenesTraceTimeWinsPastTheApp
 
     const auto input = data.path() / "input.json";
     app_tests::writeDelayedInput(input, kLevel, shift);
-    const auto r = runVelmora({"--headless", "--level", std::to_string(kLevel), "--input", input.string(),
-                               "--seconds", std::to_string(shift + 20.0), "--trace", "-", "--data-dir",
-                               data.path().string(), "--now", kNow, "--sdk-profile", profile.string()});
+    const auto r = runVelmora({"--headless", "--level", std::to_string(kLevel), "--input", input.string(), "--seconds",
+                               std::to_string(shift + 20.0), "--trace", "-", "--data-dir", data.path().string(),
+                               "--now", kNow, "--sdk-profile", profile.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(firstEvent(r.outLines(), "ShowAd", "type", "OPEN_AD").is_null());
     EXPECT_FALSE(firstEvent(r.outLines(), "Onpassed").is_null()) << "the level was not won";
