@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// One scripted pointer sample: at time t (scaled game seconds... real seconds since start) the
-// pointer is down or up at pixel (x, y).
+// One scripted pointer sample: at time t (real seconds since start, the run clock that trace lines
+// carry as "t") the pointer is down or up at pixel (x, y).
 struct PointerSample {
     double t = 0.0;
     bool down = false;
