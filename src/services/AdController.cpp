@@ -328,8 +328,9 @@ void AdController::onWake() {
 
 // The mediation SDK's privacy settings, in the order the SDK is given them. Consent and the
 // "do_not_sell" pair follow the player's stored answer on personalised ads (none yet counts as
-// no), never a fixed yes; they decide personalisation, not whether ads come. The game treats its audience as possibly
-// children, so every child-directed flag says so, including the ones that would otherwise contradict each other.
+// no), never a fixed yes; they decide personalisation, not whether ads come. The game treats its
+// audience as possibly children, so every child-directed flag says so, including the ones that
+// would otherwise contradict each other.
 void AdController::setPrivacyMetaData() {
     sdk::MediationSdk& sdk = mediation();
     const bool consent = AdConstants::hasAdsConsent();
