@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "sdk/AnalyticsSent.h"
+#include "sdk/SdkJournal.h"
 
 namespace sdk {
 
@@ -23,6 +24,11 @@ AttributionSdk& AttributionSdk::get() {
 }
 
 void AttributionSdk::reset() { slot().reset(); }
+
+void AttributionSdk::setConsent(bool granted) {
+    consent_ = granted;
+    SdkJournal::call(kSdk, "SetConsent", {{"value", granted}});
+}
 
 void AttributionSdk::logAdRevenue(const AttributionAdRevenue& record) {
     if (!failCalls_.empty()) throw std::runtime_error(failCalls_);

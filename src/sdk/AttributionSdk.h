@@ -27,6 +27,11 @@ class AttributionSdk {
     static AttributionSdk& get();
     static void reset();
 
+    // The player's answer on personalised ads: without it the service may measure but not use the
+    // device for advertising. Journaled as "SetConsent".
+    void setConsent(bool granted);
+    bool consent() const { return consent_; }
+
     void logAdRevenue(const AttributionAdRevenue& record);
     void trackEvent(const std::string& name, const AnalyticsParameters& parameters = {});
 
@@ -36,6 +41,7 @@ class AttributionSdk {
   private:
     AttributionSdk() = default;
     std::string failCalls_;
+    bool consent_ = false;
 };
 
 }  // namespace sdk

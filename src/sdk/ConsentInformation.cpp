@@ -84,8 +84,12 @@ void ConsentInformation::settleUpdate(const ConsentRequestParameters& parameters
     }
 }
 
+// As on the phones: once the player has answered, either way, ads may be requested (the answer
+// only decides whether they are personalised); never for someone tagged under the age of consent.
+bool ConsentInformation::adsAllowed() const { return !underAge_ && storedAnswer().has_value(); }
+
 bool ConsentInformation::CanRequestAds() const {
-    const bool can = !underAge_ && storedAnswer().value_or(0) == 1;
+    const bool can = adsAllowed();
     SdkJournal::call(kSdk, "CanRequestAds", {{"value", can}});
     return can;
 }

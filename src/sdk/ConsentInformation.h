@@ -18,7 +18,8 @@ namespace sdk {
 class ConsentInformation {
   public:
     static constexpr const char* kJournalName = "consent";
-    // 1: ads may be requested and personalised; 0: the player refused; absent: never settled.
+    // 1: ads may be personalised; 0: the player refused personalised ads (they are still shown,
+    // non-personalised); absent: never settled, and no ad may be requested.
     static constexpr const char* kStoredAnswerKey = "AdsConsent";
 
     using Updated = std::function<void()>;
@@ -34,7 +35,11 @@ class ConsentInformation {
     void setAnswersByItself(bool on) { answersByItself_ = on; }
 
     void Update(const ConsentRequestParameters& parameters, Updated onSuccess, UpdateFailed onFailure);
+    // True once an answer was gathered, either answer, unless the last update tagged the player
+    // under the age of consent. Journaled; adsAllowed() is the same answer, unjournaled, for the
+    // checks the ad code makes before every load.
     bool CanRequestAds() const;
+    bool adsAllowed() const;
     ConsentStatus GetConsentStatus() const { return status_; }
     // Shows the form when the status is REQUIRED and calls back once it is answered; otherwise
     // calls back without showing anything.

@@ -76,11 +76,19 @@ void MediationSdk::setConsent(bool granted) {
 void MediationSdk::init(const std::string& appKey, const std::string& userId,
                         const std::vector<std::string>& adFormats) {
     SdkJournal::call(kSdk, "Init", {{"appKey", appKey}, {"userId", userId}, {"adFormats", joined(adFormats)}});
-    if (initStarted_) return;
+    const bool rewarded = std::find(adFormats.begin(), adFormats.end(), "REWARDED") != adFormats.end();
+    if (initStarted_) {
+        // A later call only announces formats the first one left out; the SDK starts once.
+        if (rewarded && !rewardedAnnounced_) {
+            rewardedAnnounced_ = true;
+            if (initialised_) loadRewarded(0.0);
+        }
+        return;
+    }
     initStarted_ = true;
     appKey_ = appKey;
-    const bool rewarded = std::find(adFormats.begin(), adFormats.end(), "REWARDED") != adFormats.end();
-    SdkDelivery::later(profile_.initSeconds, life_, [this, rewarded] {
+    rewardedAnnounced_ = rewarded;
+    SdkDelivery::later(profile_.initSeconds, life_, [this] {
         if (!profile_.initSucceeds) {
             const MediationError error{508, profile_.initError};
             SdkJournal::callback(kSdk, "InitFailed", {{"code", error.code}, {"message", error.message}});
@@ -90,8 +98,8 @@ void MediationSdk::init(const std::string& appKey, const std::string& userId,
         initialised_ = true;
         SdkJournal::callback(kSdk, "InitSucceeded");
         initSucceeded.raise();
-        // Only the formats named at the start are preloaded.
-        if (rewarded) loadRewarded(0.0);
+        // Only the formats announced so far are preloaded.
+        if (rewardedAnnounced_) loadRewarded(0.0);
     });
 }
 

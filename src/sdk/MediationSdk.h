@@ -38,6 +38,7 @@ class MediationSdk {
     void setMetaData(const std::string& key, const std::string& value);
     void setLegacyPauseGame(bool on);  // the legacy interface's switch
     void setConsent(bool granted);
+    // Starts the SDK once; a later call announces the formats the first one did not name.
     void init(const std::string& appKey, const std::string& userId, const std::vector<std::string>& adFormats);
     void initLegacy(const std::string& appKey);
     void onApplicationPause(bool paused);
@@ -81,6 +82,7 @@ class MediationSdk {
     bool closesByItself_ = true;
     bool initialised_ = false;
     bool initStarted_ = false;
+    bool rewardedAnnounced_ = false;  // the rewarded format was named at Init (at once or later)
     bool consent_ = false;
     bool pauseWhileAdShows_ = false;
     bool legacyPause_ = false;

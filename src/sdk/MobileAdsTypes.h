@@ -7,8 +7,11 @@ namespace sdk {
 
 // Plain records the mobile ads stand-in hands to its listeners.
 
-// The request a load carries; the game sends an empty one.
-struct AdRequest {};
+// The request a load carries. A player who declined personalised ads still gets ads: the request
+// then asks for non-personalised ones.
+struct AdRequest {
+    bool nonPersonalizedAds = false;
+};
 
 struct AdError {
     int code = 0;

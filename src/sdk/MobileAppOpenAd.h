@@ -9,8 +9,8 @@ class MobileAppOpenAd : public MobileFullScreenAd {
     static constexpr MobileAdFormat kFormat = MobileAdFormat::AppOpen;
     using Loaded = std::function<void(std::unique_ptr<MobileAppOpenAd>, const AdError*)>;
 
-    static void Load(const std::string& adUnitId, const AdRequest&, Loaded loaded) {
-        loadAs<MobileAppOpenAd>(adUnitId, std::move(loaded));
+    static void Load(const std::string& adUnitId, const AdRequest& request, Loaded loaded) {
+        loadAs<MobileAppOpenAd>(adUnitId, request, std::move(loaded));
     }
     void Show() { present(nullptr); }
 

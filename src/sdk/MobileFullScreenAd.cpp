@@ -56,9 +56,10 @@ const MobileAdsProfile::FullScreen& MobileFullScreenAd::settings() const {
     return settingsOf(MobileAds::get().profile(), format_);
 }
 
-void MobileFullScreenAd::requestLoad(MobileAdFormat format, const std::string& adUnitId, Answer answer) {
+void MobileFullScreenAd::requestLoad(MobileAdFormat format, const std::string& adUnitId, const AdRequest& request,
+                                     Answer answer) {
     const std::string kind = formatName(format);
-    SdkJournal::call(kSdk, "Load" + kind, {{"adUnitId", adUnitId}});
+    SdkJournal::call(kSdk, "Load" + kind, {{"adUnitId", adUnitId}, {"nonPersonalizedAds", request.nonPersonalizedAds}});
     MobileAds& sdk = MobileAds::get();
     const bool initialised = sdk.initialised();
     const MobileAdsProfile::FullScreen& f = settingsOf(sdk.profile(), format);

@@ -48,16 +48,19 @@ class MobileFullScreenAd {
 
     // Asks the SDK for an ad of T's format; the callback gets the ad or the error, later.
     template <class T>
-    static void loadAs(const std::string& adUnitId, std::function<void(std::unique_ptr<T>, const AdError*)> loaded) {
-        requestLoad(T::kFormat, adUnitId, [loaded = std::move(loaded)](const AdError* error, const ResponseInfo& info) {
-            if (error) return loaded(nullptr, error);
-            loaded(std::unique_ptr<T>(new T(info)), nullptr);
-        });
+    static void loadAs(const std::string& adUnitId, const AdRequest& request,
+                       std::function<void(std::unique_ptr<T>, const AdError*)> loaded) {
+        requestLoad(T::kFormat, adUnitId, request,
+                    [loaded = std::move(loaded)](const AdError* error, const ResponseInfo& info) {
+                        if (error) return loaded(nullptr, error);
+                        loaded(std::unique_ptr<T>(new T(info)), nullptr);
+                    });
     }
 
   private:
     using Answer = std::function<void(const AdError* error, const ResponseInfo& info)>;
-    static void requestLoad(MobileAdFormat format, const std::string& adUnitId, Answer answer);
+    static void requestLoad(MobileAdFormat format, const std::string& adUnitId, const AdRequest& request,
+                            Answer answer);
     const MobileAdsProfile::FullScreen& settings() const;
     void answer(std::function<void()> fn);
     void failToShow(int code, const std::string& message);

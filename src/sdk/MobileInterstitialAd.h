@@ -9,8 +9,8 @@ class MobileInterstitialAd : public MobileFullScreenAd {
     static constexpr MobileAdFormat kFormat = MobileAdFormat::Interstitial;
     using Loaded = std::function<void(std::unique_ptr<MobileInterstitialAd>, const AdError*)>;
 
-    static void Load(const std::string& adUnitId, const AdRequest&, Loaded loaded) {
-        loadAs<MobileInterstitialAd>(adUnitId, std::move(loaded));
+    static void Load(const std::string& adUnitId, const AdRequest& request, Loaded loaded) {
+        loadAs<MobileInterstitialAd>(adUnitId, request, std::move(loaded));
     }
     void Show() { present(nullptr); }
 

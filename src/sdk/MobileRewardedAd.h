@@ -9,8 +9,8 @@ class MobileRewardedAd : public MobileFullScreenAd {
     static constexpr MobileAdFormat kFormat = MobileAdFormat::Rewarded;
     using Loaded = std::function<void(std::unique_ptr<MobileRewardedAd>, const AdError*)>;
 
-    static void Load(const std::string& adUnitId, const AdRequest&, Loaded loaded) {
-        loadAs<MobileRewardedAd>(adUnitId, std::move(loaded));
+    static void Load(const std::string& adUnitId, const AdRequest& request, Loaded loaded) {
+        loadAs<MobileRewardedAd>(adUnitId, request, std::move(loaded));
     }
     void Show(std::function<void(const Reward&)> onEarned) { present(std::move(onEarned)); }
 

@@ -9,8 +9,8 @@ class MobileRewardedInterstitialAd : public MobileFullScreenAd {
     static constexpr MobileAdFormat kFormat = MobileAdFormat::RewardedInterstitial;
     using Loaded = std::function<void(std::unique_ptr<MobileRewardedInterstitialAd>, const AdError*)>;
 
-    static void Load(const std::string& adUnitId, const AdRequest&, Loaded loaded) {
-        loadAs<MobileRewardedInterstitialAd>(adUnitId, std::move(loaded));
+    static void Load(const std::string& adUnitId, const AdRequest& request, Loaded loaded) {
+        loadAs<MobileRewardedInterstitialAd>(adUnitId, request, std::move(loaded));
     }
     void Show(std::function<void(const Reward&)> onEarned) { present(std::move(onEarned)); }
 

@@ -1,20 +1,16 @@
 #include "sdk/RemoteConfigValuesFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/data/AssetError.h"
 #include "engine/data/AssetFolder.h"
+#include "engine/data/BoundedFile.h"
 
 namespace sdk {
 
 RemoteConfigValues RemoteConfigValuesFile::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw engine::AssetError(file.string(), "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    // A profile may name any path: a pipe would block the start-up for good, a device read forever.
+    return parse(engine::readBoundedFile(file), file.string());
 }
 
 RemoteConfigValues RemoteConfigValuesFile::parse(const std::string& text, const std::string& name) {

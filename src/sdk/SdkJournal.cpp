@@ -1,6 +1,7 @@
 #include "sdk/SdkJournal.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
@@ -14,6 +15,9 @@ struct JournalState {
     std::vector<SdkJournalEntry> entries;
     std::filesystem::path folder;
     bool warned = false;
+    std::uintmax_t fileLimit = SdkJournal::kFileBytes;
+    // Bytes in each journal file as this process knows them; read from the disk on first use.
+    std::map<std::string, std::uintmax_t> fileSizes;
 };
 
 JournalState& state() {
@@ -25,16 +29,37 @@ nlohmann::json valueOf(const engine::TraceField& f) {
     return std::visit([](const auto& v) { return nlohmann::json(v); }, f.value);
 }
 
+// The journal files outlive every run and carry ids and the push token, so each one is capped:
+// a line that would take it past the limit first moves it to <sdk>.1.jsonl (dropping the one
+// there), so one SDK never holds more than twice the limit on disk.
+void rotateIfFull(const std::string& sdk, std::size_t lineBytes) {
+    JournalState& s = state();
+    const std::filesystem::path file = s.folder / (sdk + ".jsonl");
+    std::error_code ec;
+    auto [it, fresh] = s.fileSizes.try_emplace(sdk, 0);
+    if (fresh) {
+        const std::uintmax_t onDisk = std::filesystem::file_size(file, ec);
+        it->second = ec ? 0 : onDisk;
+    }
+    if (it->second == 0 || it->second + lineBytes <= s.fileLimit) return;
+    std::filesystem::rename(file, s.folder / (sdk + ".1.jsonl"), ec);
+    if (ec) std::filesystem::remove(file, ec);
+    it->second = 0;
+}
+
 void appendToFile(const SdkJournalEntry& e) {
     JournalState& s = state();
     if (s.folder.empty()) return;
     nlohmann::json line = {{"real", e.realTime}, {"now", e.wallClock}, {e.call ? "call" : "callback", e.name}};
     for (const auto& f : e.fields) line[f.key] = valueOf(f);
+    const std::string text = line.dump() + '\n';
     std::error_code ec;
     std::filesystem::create_directories(s.folder, ec);
+    rotateIfFull(e.sdk, text.size());
     std::ofstream out(s.folder / (e.sdk + ".jsonl"), std::ios::app);
     if (out) {
-        out << line.dump() << '\n';
+        out << text;
+        s.fileSizes[e.sdk] += text.size();
     } else if (!s.warned) {
         s.warned = true;
         engine::Log::warning("Cannot write the SDK journal in " + s.folder.string());
@@ -93,7 +118,10 @@ std::vector<std::string> SdkJournal::names(const std::string& sdk) {
 
 void SdkJournal::writeFilesUnder(const std::filesystem::path& dataFolder) {
     state().folder = dataFolder.empty() ? std::filesystem::path() : dataFolder / "journal";
+    state().fileSizes.clear();
 }
+
+void SdkJournal::limitFilesTo(std::uintmax_t bytes) { state().fileLimit = bytes; }
 
 void SdkJournal::reset() { state() = JournalState{}; }
 

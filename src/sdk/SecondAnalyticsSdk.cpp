@@ -54,6 +54,11 @@ void SecondAnalyticsSdk::initialize() {
     });
 }
 
+void SecondAnalyticsSdk::setConsent(bool granted) {
+    consent_ = granted;
+    SdkJournal::call(kSdk, "SetConsent", {{"value", granted}});
+}
+
 void SecondAnalyticsSdk::send(const std::string& call, const std::string& name, const AnalyticsParameters& parameters) {
     if (!failEvents_.empty()) throw std::runtime_error(failEvents_);
     AnalyticsSent::event(kSdk, call, name, parameters);

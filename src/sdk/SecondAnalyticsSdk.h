@@ -33,6 +33,10 @@ class SecondAnalyticsSdk {
     // The library has finished initialising and the service reports itself initialised.
     bool isInitialized() const { return initialized_; }
 
+    // The player's answer on personalised ads; journaled as "SetConsent".
+    void setConsent(bool granted);
+    bool consent() const { return consent_; }
+
     void newCustomEvent(const std::string& name, const AnalyticsParameters& parameters = {});
     // An impression's revenue (currency units) from one ad provider and ad unit.
     void trackAdRevenue(AdType type, const std::string& provider, const std::string& adUnitName, double revenue);
@@ -64,6 +68,7 @@ class SecondAnalyticsSdk {
     int initializeCalls_ = 0;
     std::function<void()> updated_;
     std::string failEvents_;
+    bool consent_ = false;
 };
 
 }  // namespace sdk

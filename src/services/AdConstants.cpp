@@ -35,6 +35,8 @@ bool AdConstants::shouldDisplayRateMenu() { return store().getInt(rateKey, 1) ==
 
 bool AdConstants::hasAdsConsent() { return store().getInt(adsConsentKey, 0) == 1; }
 
+bool AdConstants::mayRequestAds() { return sdk::ConsentInformation::get().adsAllowed(); }
+
 void AdConstants::setAdsConsent(bool given) { store().setInt(adsConsentKey, given ? 1 : 0); }
 
 bool AdConstants::isInternetReachable() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "sdk/ConsentInformation.h"
+#include "sdk/MobileAdsTypes.h"
 
 // Process-wide ad flags and timings shared by the ad code, and the persisted ad settings.
 // Everything runs on the main thread.
@@ -24,7 +25,8 @@ class AdConstants {
     static inline const std::string rateKey = "RATE_KEY";
     // The player's answer to the personalised-ads question, as the consent SDK keeps it: 1 given
     // (or nobody had to be asked), 0 refused. Until the consent scene has settled it, nothing is
-    // stored and the answer counts as not given. Every SDK's consent follows this one value.
+    // stored. Either answer lets ads load (mayRequestAds); the answer decides whether they are
+    // personalised (hasAdsConsent), and every SDK's consent flag follows it.
     static inline const std::string adsConsentKey = sdk::ConsentInformation::kStoredAnswerKey;
 
     // "ADS_KEY" (default 1) equals 1; read afresh at every call.
@@ -36,8 +38,13 @@ class AdConstants {
     static bool shouldDisplayRateMenu();
     // The player has rated: the prompt is never offered again, and the banner goes.
     static void userHasRatedApp();
-    // Only a stored 1 counts as consent; absent or anything else does not.
+    // Personalised ads: only a stored 1 counts; absent or anything else does not.
     static bool hasAdsConsent();
+    // Ads of any kind may be loaded: an answer was gathered, either answer, and the player is not
+    // tagged under the age of consent (the consent SDK's can-request-ads).
+    static bool mayRequestAds();
+    // The request every direct load carries: non-personalised unless the player accepted.
+    static sdk::AdRequest adRequest() { return sdk::AdRequest{!hasAdsConsent()}; }
     static void setAdsConsent(bool given);
 
     static bool isInternetReachable();

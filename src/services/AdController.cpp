@@ -13,6 +13,7 @@
 #include "services/AdConstants.h"
 #include "services/AdsIds.h"
 #include "services/DirectAdFormats.h"
+#include "services/GoogleAppTracking.h"
 #include "services/InappReviewManager.h"
 #include "services/TavixAnalysisManager.h"
 
@@ -183,8 +184,9 @@ void AdController::ShowBanner() {
 }
 
 void AdController::LoadBanner() {
-    if (!AdConstants::hasAdsConsent()) {
-        Log::info("No ads consent: no banner is loaded");
+    if (!AdConstants::mayRequestAds()) {
+        Log::info("No consent answer yet: no banner is loaded");
+        bannerWaitsForConsent_ = true;
         return;
     }
     if (isBannerAdisbeingLoaded) {
@@ -317,15 +319,18 @@ void AdController::onWake() {
     sdkHandlers_.add(sdk.rewardedClicked, this, &AdController::RewardedVideoOnAdClickedEvent);
     sdkHandlers_.add(sdk.impressionDataReady, this, &AdController::ImpressionDataReadyEvent);
     sdkHandlers_.add(runtime().onApplicationPause, this, &AdController::OnApplicationPause);
+    sdkHandlers_.add(GpAppTrackingg::GoogleAppTracking::consentAnsweredLate, this,
+                     &AdController::onConsentAnsweredLate);
 
     runtime().app().setSleepTimeout(-1);
     Log::info("Start adcontroller");
 }
 
 // The mediation SDK's privacy settings, in the order the SDK is given them. Consent and the
-// "do_not_sell" pair follow the player's stored answer (none yet counts as no), never a fixed
-// yes. The game treats its audience as possibly children, so every child-directed flag says so,
-// including the ones that would otherwise contradict each other.
+// "do_not_sell" pair follow the player's stored answer on personalised ads (none yet counts as
+// no), never a fixed yes; they decide personalisation, not whether ads come. The game treats its
+// audience as possibly children, so every child-directed flag says so, including the ones that
+// would otherwise contradict each other.
 void AdController::setPrivacyMetaData() {
     sdk::MediationSdk& sdk = mediation();
     const bool consent = AdConstants::hasAdsConsent();
@@ -334,6 +339,8 @@ void AdController::setPrivacyMetaData() {
     sdk.setMetaData("is_child_directed", childDirected);
     sdk.setLegacyPauseGame(true);
     sdk.setConsent(consent);
+    // Opted out of the device id, not "false": the same list tells every network the audience may
+    // be children, and a child-directed request must not carry a device id.
     sdk.setMetaData("is_deviceid_optout", "true");
     sdk.setMetaData("is_child_directed", childDirected);
     sdk.setMetaData("BidMachine_COPPA", "true");
@@ -365,11 +372,27 @@ void AdController::StartAdController() {
     Log::info("-------- Initialising the mediation SDK --------");
     sdkHandlers_.add(sdk.initSucceeded, this, &AdController::SdkInitializationCompletedEvent);
     sdkHandlers_.add(sdk.initFailed, this, &AdController::SdkInitializationFailedEvent);
-    // Without the player's consent the SDK starts but preloads no rewarded video.
+    // Until the player has answered the consent question the SDK starts but preloads no
+    // rewarded video; a late answer announces it (onConsentAnsweredLate).
     std::vector<std::string> formats;
-    if (AdConstants::hasAdsConsent()) formats.emplace_back("REWARDED");
+    if (AdConstants::mayRequestAds()) formats.emplace_back("REWARDED");
     sdk.init(AdsIds::SDKKey(), "", formats);
     sdk.initLegacy(AdsIds::SDKKey());
+}
+
+// The answer came after the consent scene had handed over: the SDK hears it now, the rewarded
+// video is announced, and the banner and the first interstitial that found no answer load.
+void AdController::onConsentAnsweredLate() {
+    sdk::MediationSdk& sdk = mediation();
+    const bool consent = AdConstants::hasAdsConsent();
+    sdk.setMetaData("do_not_sell", consent ? "false" : "true");
+    sdk.setConsent(consent);
+    if (started_) sdk.init(AdsIds::SDKKey(), "", {"REWARDED"});
+    if (bannerWaitsForConsent_) {
+        bannerWaitsForConsent_ = false;
+        ShowBanner();
+    }
+    if (sdk.initialised()) LoadInterstitial();
 }
 
 void AdController::SdkInitializationCompletedEvent() {
@@ -400,8 +423,8 @@ double AdController::backOffSeconds() const { return std::pow(2.0, std::min(6, i
 
 void AdController::LoadInterstitial() {
     if (!AdConstants::shouldDisplayAds() || isInterstitialAdisbeingLoaded) return;
-    if (!AdConstants::hasAdsConsent()) {
-        Log::info("No ads consent: no interstitial is loaded");
+    if (!AdConstants::mayRequestAds()) {
+        Log::info("No consent answer yet: no interstitial is loaded");
         return;
     }
     isInterstitialAdisbeingLoaded = true;

@@ -54,19 +54,32 @@ class AdController : public engine::Component {
     bool showBannerOnLoadSuccess = false;      // the banner displays itself whenever it loads
     sdk::BannerPosition bannerPosition = sdk::BannerPosition::BottomCenter;
 
-    // Static events; a raise with no listener does nothing.
-    static inline engine::Event<> gaveRewardMethod;
-    static inline engine::Event<> noRewardedVideoMethod;
-    static inline engine::Event<> cancelRewardedAdMethod;
-    static inline engine::Event<> reviewDialogMethod;
-    static inline engine::Event<const RemoteValues&> onFirebaseRemoteConfigSuccess;
-    static inline engine::Event<bool> updateGameSoundMethod;
-    static inline engine::Event<> bannerLoadingFailedMethod;
-    static inline engine::Event<> bannerLoadingSuccessfulMethod;
-    static inline engine::Event<> rewardedAdLoadMethod;
-    static inline engine::Event<> rewardedAdLoadFailedMethod;
-    static inline engine::Event<> rewardedAdShowingMethod;
-    static inline engine::Event<> rewardedAdShowingFailedMethod;
+    // The static events' delegate types. A raise with no listener does nothing.
+    using rewardedVideoWatched = engine::Event<>;
+    using NoRewardedAd = engine::Event<>;
+    using cancelRewardedAd = engine::Event<>;
+    using reviewDialog = engine::Event<>;
+    using FirebaseRemoteConfig = engine::Event<const RemoteValues&>;
+    using SoundDelegate = engine::Event<bool>;
+    using bannerLoadingFailed = engine::Event<>;
+    using bannerLoadingSuccessful = engine::Event<>;
+    using rewardedAdLoad = engine::Event<>;
+    using rewardedAdLoadFailed = engine::Event<>;
+    using rewardedAdShowing = engine::Event<>;
+    using rewardedAdShowingFailed = engine::Event<>;
+
+    static inline rewardedVideoWatched gaveRewardMethod;
+    static inline NoRewardedAd noRewardedVideoMethod;
+    static inline cancelRewardedAd cancelRewardedAdMethod;
+    static inline reviewDialog reviewDialogMethod;
+    static inline FirebaseRemoteConfig onFirebaseRemoteConfigSuccess;
+    static inline SoundDelegate updateGameSoundMethod;
+    static inline bannerLoadingFailed bannerLoadingFailedMethod;
+    static inline bannerLoadingSuccessful bannerLoadingSuccessfulMethod;
+    static inline rewardedAdLoad rewardedAdLoadMethod;
+    static inline rewardedAdLoadFailed rewardedAdLoadFailedMethod;
+    static inline rewardedAdShowing rewardedAdShowingMethod;
+    static inline rewardedAdShowingFailed rewardedAdShowingFailedMethod;
 
     AdController();
     ~AdController() override;
@@ -141,6 +154,7 @@ class AdController : public engine::Component {
   private:
     engine::WallClock::Instant now() const;
     void setPrivacyMetaData();
+    void onConsentAnsweredLate();
     DirectAdFormats* direct() const;
     bool directShow(AdType type, bool shouldUseAdBreak);
     void directLoad(AdType type);
@@ -182,6 +196,7 @@ class AdController : public engine::Component {
     std::unique_ptr<sdk::MediationBannerAd> bannerAd_;
     engine::Subscriptions sdkHandlers_;
     bool woke_ = false;
-    bool rewardedRequestOpen_ = false;  // a rewarded video or its substitute is on its way to an outcome
+    bool bannerWaitsForConsent_ = false;  // a banner was asked for before any consent answer
+    bool rewardedRequestOpen_ = false;    // a rewarded video or its substitute is on its way to an outcome
     static inline bool started_ = false;
 };

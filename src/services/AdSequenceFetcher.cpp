@@ -52,14 +52,24 @@ const engine::OpTable* AdSequenceFetcher::operations() const {
 
 bool AdSequenceFetcher::parse(const std::string& json, AdsSequence& out) {
     const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (!doc.is_object()) return false;
+    if (!doc.is_object()) {
+        Log::warning("AdsSequence is not a JSON object; nothing of it is applied");
+        return false;
+    }
     AdsSequence record;
     std::size_t count = 0;
     const Field* table = fields(count);
     for (std::size_t i = 0; i < count; ++i) {
         const auto it = doc.find(table[i].name);
         if (it == doc.end()) continue;
-        if (!it->is_number_integer()) return false;
+        // One bad field costs only itself: it reads 0 (not applied), the others still apply.
+        if (!it->is_number_integer()) {
+            std::string served = it->dump();
+            if (served.size() > kMaxLoggedValue) served = served.substr(0, kMaxLoggedValue) + "...";
+            Log::warning(std::string("AdsSequence: ") + table[i].name + " " + served +
+                         " is not a whole number; the field is not applied");
+            continue;
+        }
         const auto value = it->get<std::int64_t>();
         record.*table[i].member =
             static_cast<int>(std::clamp<std::int64_t>(value, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));

@@ -21,6 +21,8 @@ class AdSequenceFetcher : public engine::Component {
     static constexpr int kMaxStartLevel = 1000;
     static constexpr int kMaxFrequency = 100;
     static constexpr int kMaxDelaySeconds = 3600;
+    // A refused value is quoted in the log up to this many characters.
+    static constexpr std::size_t kMaxLoggedValue = 40;
 
     // The remote text value of a name, empty when none is configured. Unset: the store's JSON
     // variable of that name.
@@ -33,8 +35,8 @@ class AdSequenceFetcher : public engine::Component {
     // Writes fetchAdsSequence in its JSON form to <data folder>/Resources/AdsSequence.json.
     void CreateJasonOfLocalSettings();
 
-    // The record read from its JSON form: missing members read 0; false when the text is not a
-    // JSON object with integer members.
+    // The record read from its JSON form: missing members read 0, and so does a member that is
+    // not a whole number (logged, naming it); false (logged) when the text is not a JSON object.
     static bool parse(const std::string& json, AdsSequence& out);
     static std::string toJson(const AdsSequence& record);
     // Copies each value inside its range (above 0, at most its maximum) into GenericVariables.

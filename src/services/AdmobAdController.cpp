@@ -6,6 +6,7 @@
 #include "engine/core/NamedOps.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "sdk/MobileAds.h"
 #include "sdk/MobileInterstitialAd.h"
 #include "sdk/MobileRewardedAd.h"
 #include "services/AdConstants.h"
@@ -13,6 +14,7 @@
 #include "services/AdmobInitlizationManager.h"
 #include "services/AdsIds.h"
 #include "services/DirectAdRevenue.h"
+#include "services/GoogleAppTracking.h"
 #include "services/TavixAnalysisManager.h"
 
 namespace {
@@ -43,9 +45,17 @@ void AdmobAdController::onWake() {
 
 void AdmobAdController::onStart() {
     AdmobInitlizationManager::admobSdkInitializationAddition.add(this, &AdmobAdController::LoadAd);
+    GpAppTrackingg::GoogleAppTracking::consentAnsweredLate.add(this, &AdmobAdController::onConsentAnsweredLate);
+}
+
+// The preloads that found no consent answer run again once it comes, if the SDK is up by then
+// (otherwise its start-up runs them).
+void AdmobAdController::onConsentAnsweredLate() {
+    if (sdk::MobileAds::get().initialised()) LoadAd();
 }
 
 void AdmobAdController::onDestroy() {
+    GpAppTrackingg::GoogleAppTracking::consentAnsweredLate.remove(this, &AdmobAdController::onConsentAnsweredLate);
     if (DirectAdFormats::live() == this) DirectAdFormats::setLive(nullptr);
     if (interstitial_) interstitial_->Destroy();
     if (rewarded_) rewarded_->Destroy();
@@ -125,14 +135,15 @@ void AdmobAdController::LoadAd() {
 
 bool AdmobAdController::lowOnMemory() const { return runtime().app().systemMemoryMB() <= lowMemoryLimit; }
 
-// A device short of memory never loads, nor does one whose player has not agreed to ads.
+// A device short of memory never loads, nor does one whose player has not answered the consent
+// question yet (or is under the age of consent).
 bool AdmobAdController::mayLoad(const char* format) const {
     if (lowOnMemory()) {
         Log::info(std::string("Low memory device: no ") + format + " is loaded");
         return false;
     }
-    if (!AdConstants::hasAdsConsent()) {
-        Log::info(std::string("No ads consent: no ") + format + " is loaded");
+    if (!AdConstants::mayRequestAds()) {
+        Log::info(std::string("No consent answer yet: no ") + format + " is loaded");
         return false;
     }
     return true;
@@ -153,7 +164,7 @@ void AdmobAdController::LoadAdmobInterstitialAd() {
     interstitial_.reset();
     isLoadingAdmobInterstitialAd = true;
     engine::Handle<AdmobAdController> self = this;
-    sdk::MobileInterstitialAd::Load(GetCurrentaAdmobInterstitialAdID(), {},
+    sdk::MobileInterstitialAd::Load(GetCurrentaAdmobInterstitialAdID(), AdConstants::adRequest(),
                                     [self](std::unique_ptr<sdk::MobileInterstitialAd> ad, const sdk::AdError* error) {
                                         if (AdmobAdController* c = self.get())
                                             c->onInterstitialLoaded(std::move(ad), error);
@@ -187,7 +198,7 @@ void AdmobAdController::LoadRewardedAd() {
     Log::info("Loading the direct rewarded ad");
     isRewardedAdAdBeingLoaded = true;
     engine::Handle<AdmobAdController> self = this;
-    sdk::MobileRewardedAd::Load(GetCurrentRewardedAdID(), {},
+    sdk::MobileRewardedAd::Load(GetCurrentRewardedAdID(), AdConstants::adRequest(),
                                 [self](std::unique_ptr<sdk::MobileRewardedAd> ad, const sdk::AdError* error) {
                                     if (AdmobAdController* c = self.get()) c->onRewardedLoaded(std::move(ad), error);
                                 });

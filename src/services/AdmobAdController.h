@@ -61,6 +61,7 @@ class AdmobAdController : public engine::Component, public DirectAdFormats {
     void onWake() override;
     void onStart() override;
     void onDestroy() override;
+    void onConsentAnsweredLate();
     const engine::OpTable* operations() const override;
 
   private:

@@ -5,12 +5,15 @@
 #include "services/AdConstants.h"
 #include "services/AdmobInitlizationManager.h"
 #include "services/AppOpenAdManager.h"
+#include "services/GoogleAppTracking.h"
 
 namespace TavixAdmobOpenAds {
 
 void AppOpenAdLauncher::onStart() {
     AppOpenAdManager::Instance().launcherShowOnOpen = showShowOpenAdOnOpen;
     AdmobInitlizationManager::admobSdkInitializationAddition.add(this, &AppOpenAdLauncher::LoadAd);
+    signals_.add(GpAppTrackingg::GoogleAppTracking::consentAnsweredLate, this,
+                 &AppOpenAdLauncher::LoadAfterLateConsent);
     switch (callStyle) {
         case AppOpenShowCallStyle::AppState:
             sdk::AppStateEventNotifier::follow(runtime());
@@ -28,6 +31,14 @@ void AppOpenAdLauncher::onStart() {
 void AppOpenAdLauncher::onDestroy() { signals_.release(); }
 
 void AppOpenAdLauncher::LoadAd() { AppOpenAdManager::Instance().LoadAOA(); }
+
+// The cold start is long past when a late answer comes: the ad it loads waits for the next return
+// to the game instead of covering play.
+void AppOpenAdLauncher::LoadAfterLateConsent() {
+    AppOpenAdManager& manager = AppOpenAdManager::Instance();
+    manager.showShowOpenAdOnOpen = false;
+    manager.LoadAOA();
+}
 
 // Coming back from one of the game's own ads shows nothing, and only that one return is skipped.
 void AppOpenAdLauncher::resumeRule() {

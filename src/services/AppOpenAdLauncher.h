@@ -22,6 +22,7 @@ class AppOpenAdLauncher : public GenericSingletonClass<AppOpenAdLauncher> {
     void OnAppStateChanged(sdk::AppState state);
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
+    void LoadAfterLateConsent();
 
     engine::Subscriptions signals_;
 };

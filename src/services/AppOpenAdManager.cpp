@@ -49,8 +49,8 @@ bool AppOpenAdManager::IsAdAvailable() const {
 }
 
 void AppOpenAdManager::LoadAOA() {
-    if (!AdConstants::hasAdsConsent()) {
-        Log::info("No ads consent: no app-open ad is loaded");
+    if (!AdConstants::mayRequestAds()) {
+        Log::info("No consent answer yet: no app-open ad is loaded");
         return;
     }
     // One load at a time: a second trigger while the waterfall runs would only race it.
@@ -58,7 +58,7 @@ void AppOpenAdManager::LoadAOA() {
     loading_ = true;
     const int tier = tierIndex;
     std::weak_ptr<void> life = life_;
-    sdk::MobileAppOpenAd::Load(adUnitFor(tier), {},
+    sdk::MobileAppOpenAd::Load(adUnitFor(tier), AdConstants::adRequest(),
                                [this, life, tier](std::unique_ptr<sdk::MobileAppOpenAd> ad, const sdk::AdError* error) {
                                    if (!life.expired()) onLoaded(std::move(ad), error, tier);
                                });

@@ -83,14 +83,17 @@ void GoogleAppTracking::onInitialised(engine::Handle<GoogleAppTracking> self, co
 void GoogleAppTracking::InitializeGoogleMobileAdsConsent() {
     const engine::Handle<GoogleAppTracking> self = this;
     GatherConsent([self](std::optional<std::string> error) {
-        if (GoogleAppTracking* tracking = self.get()) tracking->onConsentGathered(std::move(error));
+        if (GoogleAppTracking* tracking = self.get(); tracking && !tracking->hasCalledSceneShift_)
+            tracking->onConsentGathered(std::move(error));
+        else
+            onConsentAfterHandOver(std::move(error));
     });
 }
 
 void GoogleAppTracking::GatherConsent(ConsentGathered onComplete) {
     Log::info("Gathering consent");
     sdk::ConsentRequestParameters parameters;
-    parameters.tagForUnderAgeOfConsent = false;
+    parameters.tagForUnderAgeOfConsent = tagForUnderAgeOfConsent;
     parameters.debugSettings.geography = debugGeography;
     parameters.debugSettings.testDeviceHashedIds = testDevices();
     sdk::ConsentInformation& consent = sdk::ConsentInformation::get();
@@ -106,12 +109,26 @@ void GoogleAppTracking::GatherConsent(ConsentGathered onComplete) {
         [onComplete](const sdk::FormError& error) { onComplete(error.message); });
 }
 
-void GoogleAppTracking::onConsentGathered(std::optional<std::string> error) {
+void GoogleAppTracking::logGathered(const std::optional<std::string>& error) {
     if (error)
         Log::error("Failed to gather consent with error: " + *error);
     else
         Log::info(std::string("Consent status: ") +
                   sdk::consentStatusName(sdk::ConsentInformation::get().GetConsentStatus()));
+}
+
+// The fallback handed over while the form was open; the answer still counts in this run. The
+// plugin scene's services are up by now and hear it; the mobile ads SDK is started there anyway.
+void GoogleAppTracking::onConsentAfterHandOver(std::optional<std::string> error) {
+    logGathered(error);
+    const bool allowed = sdk::ConsentInformation::get().CanRequestAds();
+    engine::Runtime::current().emit("consentAnsweredLate",
+                                    {{"canRequestAds", allowed}, {"personalised", AdConstants::hasAdsConsent()}});
+    if (allowed) consentAnsweredLate.raise();
+}
+
+void GoogleAppTracking::onConsentGathered(std::optional<std::string> error) {
+    logGathered(error);
     if (CanRequestAds()) {
         runtime().emit("OnConsentSucess");
         OnConsentSucess.raise();

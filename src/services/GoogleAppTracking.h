@@ -34,9 +34,16 @@ class GoogleAppTracking : public engine::Component {
     // The simulator and the deployment's registered test device.
     std::vector<std::string> TEST_DEVICE_IDS;
 
+    // The consent request's under-age tag; a player tagged so gets no ads at all.
+    bool tagForUnderAgeOfConsent = false;
+
     // Raised when consent gathering ends with ads allowed, or not allowed.
     engine::Event<> OnConsentSucess;
     engine::Event<> OnConsentFail;
+
+    // Raised when the answer comes after the hand-over (the form was still open at the fallback):
+    // the services already running take it up in the same run.
+    static inline engine::Event<> consentAnsweredLate;
 
     using ConsentGathered = std::function<void(std::optional<std::string> error)>;
 
@@ -54,12 +61,17 @@ class GoogleAppTracking : public engine::Component {
     const engine::OpTable* operations() const override;
 
     // A fresh process (in-process tests).
-    static void resetProcessState() { initialisation = Initialisation::none; }
+    static void resetProcessState() {
+        initialisation = Initialisation::none;
+        consentAnsweredLate.clear();
+    }
 
   private:
     void InitializeGoogleMobileAds();
     void InitializeGoogleMobileAdsConsent();
     void onConsentGathered(std::optional<std::string> error);
+    static void logGathered(const std::optional<std::string>& error);
+    static void onConsentAfterHandOver(std::optional<std::string> error);
     // Runs even when the consent scene is gone by then; the hand-over only when it is not.
     static void onInitialised(engine::Handle<GoogleAppTracking> self, const sdk::InitializationStatus* status);
 

@@ -7,6 +7,7 @@
 #include "services/AdConstants.h"
 #include "services/NativeAndroidRateDialogListener.h"
 #include "services/PluginCallBackManager.h"
+#include "services/RemoteNumber.h"
 
 using engine::Log;
 
@@ -49,13 +50,15 @@ void PluginCallbacksTest::ShowRateDialog() {
     if (AdController* ads = AdController::instance.get()) ads->DestroyBannerAd(BannerAdTypes::Mrec);
 }
 
+// A remote key is read when it lies inside the wanted key (the wanted "Ad_delay_ios" reads the key
+// "Ad_delay"); so with no wanted key only an empty remote key could match.
 void PluginCallbacksTest::OnRemoteValues(const AdController::RemoteValues& values) {
     Log::info("Remote data arrived");
-    if (dummyRemoteKey.empty()) return;
     for (const auto& [key, value] : values) {
-        if (key.find(dummyRemoteKey) == std::string::npos) continue;
+        if (dummyRemoteKey.find(key) == std::string::npos) continue;
         try {
-            dummyDefaultRemoteValue = static_cast<int>(std::stod(value));
+            // A served 1e300 or nan must not reach a plain cast to int: saturate, or keep the value.
+            dummyDefaultRemoteValue = RemoteNumber::toInt(std::stod(value), dummyDefaultRemoteValue);
         } catch (const std::exception&) {
             // A bad value ends the walk: the ones after it are not trusted either.
             Log::error("Error Occur: the remote value of " + key + " is not a number: '" + value + "'");

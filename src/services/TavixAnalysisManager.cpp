@@ -11,11 +11,13 @@
 #include "sdk/MediationSdk.h"
 #include "sdk/MediationTypes.h"
 #include "sdk/RemoteConfigSdk.h"
+#include "sdk/SecondAnalyticsSdk.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AdRevenueLabels.h"
 #include "services/AsciiLower.h"
 #include "services/DecimalText.h"
+#include "services/GoogleAppTracking.h"
 #include "services/RemoteConfigFetch.h"
 #include "services/RemoteDataBinding.h"
 #include "services/TavixByteBrewAnalyticsManager.h"
@@ -98,6 +100,8 @@ void TavixAnalysisManager::onWake() {
 
 void TavixAnalysisManager::onEnable() {
     subscriptions().add(runtime().onApplicationPause, this, &TavixAnalysisManager::OnApplicationPause);
+    subscriptions().add(GpAppTrackingg::GoogleAppTracking::consentAnsweredLate, this,
+                        &TavixAnalysisManager::onConsentAnsweredLate);
 }
 
 void TavixAnalysisManager::onStart() {
@@ -110,17 +114,35 @@ void TavixAnalysisManager::onDestroy() {
 
 // ---------------------------------------------------------------- start-up
 
-void TavixAnalysisManager::firebaseAnalysis() {
-    ++attempts_;
-    // Consent follows the player's stored answer to the consent question (none yet is no).
+// Every analytics service follows the player's stored answer on personalised ads (none yet is
+// no): the analytics consent types, the attribution service and the second analytics service.
+void TavixAnalysisManager::applyConsent(bool consent) {
+    using Type = AnalyticsSdk::ConsentType;
+    AnalyticsSdk::get().setConsent({{Type::AdUserData, consent},
+                                    {Type::AnalyticsStorage, consent},
+                                    {Type::AdPersonalization, consent},
+                                    {Type::AdStorage, consent}});
+    sdk::AttributionSdk::get().setConsent(consent);
+    sdk::SecondAnalyticsSdk::get().setConsent(consent);
+}
+
+// An answer after the consent scene had handed over counts from now on.
+void TavixAnalysisManager::onConsentAnsweredLate() {
     const bool consent = AdConstants::hasAdsConsent();
     try {
-        using Type = AnalyticsSdk::ConsentType;
+        applyConsent(consent);
+        AnalyticsSdk::get().setCrashCollectionEnabled(consent);
+    } catch (const std::exception& e) {
+        Log::error(std::string("Analytics consent not updated: ") + e.what());
+    }
+}
+
+void TavixAnalysisManager::firebaseAnalysis() {
+    ++attempts_;
+    const bool consent = AdConstants::hasAdsConsent();
+    try {
+        applyConsent(consent);
         AnalyticsSdk& service = AnalyticsSdk::get();
-        service.setConsent({{Type::AdUserData, consent},
-                            {Type::AnalyticsStorage, consent},
-                            {Type::AdPersonalization, consent},
-                            {Type::AdStorage, consent}});
         Log::info("Checking Dependencies");
         engine::Handle<TavixAnalysisManager> self(this);
         service.checkAndFixDependencies([self, consent](AnalyticsSdk::DependencyStatus status) {
@@ -319,7 +341,9 @@ void TavixAnalysisManager::mobileAdsRevenue(const AdRevenueRecord& record) {
 }
 
 void TavixAnalysisManager::mediationRevenue(const MediationRevenue& impression) {
-    AdConstants::DebugGreen("-------- IS Paid Ad Evemt " + impression.format + " " + impression.instanceName);
+    // The instance name is the placement's ad-unit id: journaled, never logged in full.
+    AdConstants::DebugGreen("-------- IS Paid Ad Evemt " + impression.format + " " +
+                            sdk::maskedId(impression.instanceName));
     if (!sendAnalytics) return;
     try {
         if (!impression.revenue) throw std::runtime_error("the impression record has no revenue");

@@ -94,6 +94,8 @@ class TavixAnalysisManager : public engine::Component {
     void mediationRevenue(const MediationRevenue& impression);
     void logRevenueEvents(const sdk::AnalyticsParameters& parameters);
     void dependenciesAnswered(bool available, bool consent);
+    static void applyConsent(bool consent);
+    void onConsentAnsweredLate();
     void attemptEnded();
     void scheduleRetry();
     void OnApplicationPause(bool paused);

@@ -103,21 +103,16 @@ std::string TavixByteBrewAnalyticsManager::getRemoteConfigValue(const std::strin
     return remoteText(key, deafultValue).value_or(deafultValue);
 }
 
+// Revenue goes to the service whether or not it has reported itself initialised yet: it takes
+// events from its first call and sends them once ready, and an impression lost here is money the
+// reports never see. Only the manager's own events (days, foreground) wait for the library.
 void TavixByteBrewAnalyticsManager::RewardPaidAdImpression(const std::string& provider, const std::string& adapterName,
                                                            double revenue) {
-    if (!service().isInitialized()) {
-        Log::info("Second analytics service is not initialised; reward revenue not sent");
-        return;
-    }
     service().trackAdRevenue(SecondAnalyticsSdk::AdType::Reward, provider, adapterName, revenue);
 }
 
 void TavixByteBrewAnalyticsManager::InterstitialPaidAdImpression(const std::string& provider,
                                                                  const std::string& adapterName, double revenue) {
-    if (!service().isInitialized()) {
-        Log::info("Second analytics service is not initialised; interstitial revenue not sent");
-        return;
-    }
     service().trackAdRevenue(SecondAnalyticsSdk::AdType::Interstitial, provider, adapterName, revenue);
 }
 

@@ -20,7 +20,8 @@ class TavixByteBrewAnalyticsManager : public engine::Component {
     // The manager; each waking copy takes it over.
     static inline engine::Handle<TavixByteBrewAnalyticsManager> instance;
     // Raised whenever the service reports its remote configuration updated.
-    static inline engine::Event<> remoteConfigByteBrewFetchedComplete;
+    using remoteConfigByteBrewFetched = engine::Event<>;
+    static inline remoteConfigByteBrewFetched remoteConfigByteBrewFetchedComplete;
 
     // Scene settings.
     bool shouldUpdateTimeDelay = false;
@@ -29,7 +30,7 @@ class TavixByteBrewAnalyticsManager : public engine::Component {
     void onWake() override;
     void onDestroy() override;
 
-    // Revenue in currency units; dropped (with a log line) until the service is initialised.
+    // Revenue in currency units, passed on even before the service reports itself initialised.
     void RewardPaidAdImpression(const std::string& provider, const std::string& adapterName, double revenue);
     void InterstitialPaidAdImpression(const std::string& provider, const std::string& adapterName, double revenue);
 

@@ -16,10 +16,32 @@ class TavixSessionAnalyticsManager : public engine::Component {
 
     static inline engine::Handle<TavixSessionAnalyticsManager> Instance;
 
-    // One event per milestone, raised whether or not the milestone could be sent.
-    static inline engine::Event<> on1minuteMethod, on2minuteMethod, on3minuteMethod, on4minuteMethod, on5minuteMethod,
-        on10minuteMethod, on15minuteMethod, on20minuteMethod, on25minuteMethod, on30minuteMethod, on35minuteMethod,
-        on40minuteMethod;
+    // One event per milestone, raised whether or not the milestone could be sent, each of its own
+    // callback type.
+    using on1minute = engine::Event<>;
+    using on2minute = engine::Event<>;
+    using on3minute = engine::Event<>;
+    using on4minute = engine::Event<>;
+    using on5minute = engine::Event<>;
+    using on10minute = engine::Event<>;
+    using on15minute = engine::Event<>;
+    using on20minute = engine::Event<>;
+    using on25minute = engine::Event<>;
+    using on30minute = engine::Event<>;
+    using on35minute = engine::Event<>;
+    using on40minute = engine::Event<>;
+    static inline on1minute on1minuteMethod;
+    static inline on2minute on2minuteMethod;
+    static inline on3minute on3minuteMethod;
+    static inline on4minute on4minuteMethod;
+    static inline on5minute on5minuteMethod;
+    static inline on10minute on10minuteMethod;
+    static inline on15minute on15minuteMethod;
+    static inline on20minute on20minuteMethod;
+    static inline on25minute on25minuteMethod;
+    static inline on30minute on30minuteMethod;
+    static inline on35minute on35minuteMethod;
+    static inline on40minute on40minuteMethod;
 
     // Which milestones are reported (scene data; all off by default).
     bool for1minutes = false, for2minutes = false, for3minutes = false, for4minutes = false, for5minutes = false,

@@ -36,15 +36,16 @@ app_tests::ProcessResult run(const TempFolder& data, double seconds, const std::
 
 TEST(ConsentRun, FromACleanDataFolderTheTraceTellsTheStartUpInOrder) {
     TempFolder data;
-    const auto r = run(data, 6.0);
+    const auto r = run(data, 11.0);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = r.outLines();
     const std::size_t steps[] = {
         firstLine(lines, {R"("event":"sceneLoaded")", R"("scene":"ConsentScene")"}),
         firstLine(lines, {R"("sdk":"consent")", R"("callback":"ConsentFormDismissed")", R"("answer":"decline")"}),
+        // Declined is an answer: ads may be requested, so the consent scene starts the SDK.
+        firstLine(lines, {R"("sdk":"mobileads")", R"("call":"Initialize")"}),
         firstLine(lines, {R"("event":"sceneLoaded")", R"("scene":"PluginScene")"}),
         firstLine(lines, {R"("sdk":"mediation")", R"("call":"Init")"}),
-        firstLine(lines, {R"("sdk":"mobileads")", R"("call":"Initialize")"}),
         firstLine(lines, {R"("event":"sceneLoaded")", R"("scene":"MainMenu")"}),
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
@@ -56,8 +57,8 @@ TEST(ConsentRun, FromACleanDataFolderTheTraceTellsTheStartUpInOrder) {
     EXPECT_NE(readFile(data.path() / "journal" / "consent.jsonl").find("ConsentFormDismissed"), std::string::npos);
 }
 
-// The form is asked once per device: the next start remembers the answer, whichever it was, and
-// every SDK hears that answer.
+// The form is asked once per device: the next start remembers the answer, whichever it was, ads
+// load either way, and every SDK hears whether they may be personalised.
 TEST(ConsentRun, TheNextStartRemembersTheAnswerAndDoesNotAskAgain) {
     for (const bool accept : {true, false}) {
         SCOPED_TRACE(accept ? "accepted" : "declined");
@@ -68,32 +69,33 @@ TEST(ConsentRun, TheNextStartRemembersTheAnswerAndDoesNotAskAgain) {
         ASSERT_EQ(first.status, 0) << first.err;
         EXPECT_EQ(linesWith(first.outLines(), {R"("callback":"ConsentFormShown")"}), 1);
 
-        const auto next = run(data, 6.0);
+        const auto next = run(data, 11.0);
         ASSERT_EQ(next.status, 0) << next.err;
         const auto lines = next.outLines();
         EXPECT_EQ(linesWith(lines, {R"("callback":"ConsentFormShown")"}), 0);
         EXPECT_EQ(linesWith(lines, {R"("callback":"ConsentInfoUpdated")", R"("status":"OBTAINED")"}), 1);
-        EXPECT_EQ(linesWith(lines, {accept ? R"("event":"OnConsentSucess")" : R"("event":"OnConsentFail")"}), 1);
+        EXPECT_EQ(linesWith(lines, {R"("event":"OnConsentSucess")"}), 1);
         const char* consent = accept ? R"("value":true)" : R"("value":false)";
         EXPECT_EQ(linesWith(lines, {R"("sdk":"mediation")", R"("call":"SetConsent")"}),
                   linesWith(lines, {R"("sdk":"mediation")", R"("call":"SetConsent")", consent}));
         const char* analyticsConsent = accept ? "granted" : "denied";
         EXPECT_EQ(linesWith(lines, {R"("sdk":"analytics")", R"("call":"SetConsent")"}),
                   linesWith(lines, {R"("sdk":"analytics")", R"("call":"SetConsent")", analyticsConsent}));
-        EXPECT_EQ(linesWith(lines, {R"("call":"LoadInterstitial")"}) > 0, accept);
+        EXPECT_GT(linesWith(lines, {R"("call":"LoadInterstitial")"}), 0);
     }
 }
 
 // The panel's corner toggle exists only with the developer switch: a tap on it fails a normal
 // run, and with the switch (option or environment) it opens the panel whose button asks for an ad.
 TEST(ConsentRun, TheAdTestPanelComesOnlyWithTheDeveloperSwitch) {
-    const std::string taps = R"({"t": 5.0, "tap": "AdTestToggle"}, {"t": 5.2, "tap": "showIntersititialButton"})";
+    // After the cold-start app-open ad, which holds the start for 4.5 s.
+    const std::string taps = R"({"t": 10.0, "tap": "AdTestToggle"}, {"t": 10.2, "tap": "showIntersititialButton"})";
     for (const char* how : {"none", "option", "environment"}) {
         SCOPED_TRACE(how);
         TempFolder data;
         const auto input = data.path() / "taps.json";
         std::ofstream(input) << R"({"taps": [)" << taps << "]}";
-        std::vector<std::string> args{"--headless", "--seconds",          "6",       "--trace",     "-",
+        std::vector<std::string> args{"--headless", "--seconds",          "11",      "--trace",     "-",
                                       "--data-dir", data.path().string(), "--input", input.string()};
         if (std::string(how) == "option") args.push_back("--ad-test-panel");
         if (std::string(how) == "environment") setenv("VELMORA_AD_TEST_PANEL", "1", 1);

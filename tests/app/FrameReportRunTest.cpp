@@ -25,15 +25,16 @@ double stampOf(const std::vector<std::string>& lines, const std::string& prefix)
 
 TEST(FrameReportRun, GoesToStderrAtExitAndLeavesTheTraceOnStdoutPure) {
     TempFolder data;
-    // A plain start: the game scene comes after the consent and plugin scenes, 272 frames in.
+    // A plain start: the game scene comes after the consent and plugin scenes and the cold-start
+    // app-open ad, 542 frames in.
     const auto r = runVelmora(
-        {"--headless", "--seconds", "6", "--trace", "-", "--frame-report", "--data-dir", data.path().string()});
+        {"--headless", "--seconds", "11", "--trace", "-", "--frame-report", "--data-dir", data.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const std::string& line : r.outLines()) ASSERT_EQ(line.rfind('{', 0), 0u) << line;
     EXPECT_EQ(linesWith(r.outLines(), {"frame-report"}), 0);
 
     const auto err = r.errLines();
-    EXPECT_EQ(linesWith(err, {"frame-report: frames 360"}), 1) << r.err;
+    EXPECT_EQ(linesWith(err, {"frame-report: frames 660"}), 1) << r.err;
     for (const char* phase : {"frame ", "logic ", "physics ", "navigation ", "animation ", "other ", "render "})
         EXPECT_EQ(linesWith(err, {"frame-report: ", phase, " mean ", " p99 ", " worst "}), 1) << phase;
     EXPECT_EQ(linesWith(err, {"frame-report: game scene build ", " ms"}), 1);

@@ -36,9 +36,10 @@ std::vector<std::string> scenesLoaded(const std::vector<json>& events) {
 
 TEST(HeadlessRun, TracesTheStartUpScenesAsJsonLinesOnStdout) {
     TempFolder data;
-    // The default profile's consent form answers headless after about 1.5 s, then the plugin
-    // scene hands over to the game 3 s later.
-    const auto r = runVelmora({"--headless", "--seconds", "6", "--trace", "-", "--data-dir", data.path().string()});
+    // The default profile's consent form answers headless after about 1.5 s (a decline, which
+    // still lets ads come), the cold-start app-open ad holds the plugin scene for 4.5 s of the
+    // run clock, and the plugin scene hands over to the game 3 s of game time after it loaded.
+    const auto r = runVelmora({"--headless", "--seconds", "11", "--trace", "-", "--data-dir", data.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto events = parseTrace(r.outLines());
     EXPECT_EQ(scenesLoaded(events), (std::vector<std::string>{"ConsentScene", "PluginScene", "MainMenu"}));
@@ -49,10 +50,11 @@ TEST(HeadlessRun, TracesTheStartUpScenesAsJsonLinesOnStdout) {
         last = e["t"].get<double>();
         if (e["event"] == "sceneLoaded" && e["scene"] == "PluginScene") plugin = last;
         if (e["event"] == "sceneLoaded" && e["scene"] == "MainMenu") {
-            EXPECT_NEAR(last, plugin + 3.0, 0.05);
+            EXPECT_NEAR(last, plugin + 3.0 + 4.5, 0.05);
+            EXPECT_NEAR(e["game"].get<double>(), plugin + 3.0, 0.05);
         }
     }
-    EXPECT_LE(last, 6.0);
+    EXPECT_LE(last, 11.0);
     EXPECT_NE(readFile(data.path() / "velmora.log").find("starting"), std::string::npos);
 }
 

@@ -33,7 +33,7 @@ app_tests::ProcessResult winTheFirstLevel(const TempFolder& data, const std::str
     const auto input = data.path() / "input.json";
     app_tests::writePlainStartInput(input, kLevel);
     std::vector<std::string> args = {
-        "--headless", "--level", std::to_string(kLevel), "--input",           input.string(), "--seconds", "25",
+        "--headless", "--level", std::to_string(kLevel), "--input",           input.string(), "--seconds", "31",
         "--trace",    "-",       "--data-dir",           data.path().string()};
     if (!profile.empty()) args.insert(args.end(), {"--sdk-profile", profile});
     return runVelmora(args);

@@ -47,11 +47,31 @@ TEST_F(Fetch, AbsurdValuesAreRefused) {
 }
 
 TEST_F(Fetch, AnUnreadableRecordAppliesNothing) {
-    for (const char* bad : {"", "not json", "[1,2]", R"({"Ad_delay":"30"})", R"({"Ad_delay":2.5})"}) {
+    for (const char* bad : {"not json", "[1,2]", "null"}) {
         SCOPED_TRACE(bad);
         remote(bad);
         EXPECT_EQ(values(), (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_TRUE(world.log.contains("AdsSequence is not a JSON object; nothing of it is applied"));
     }
+}
+
+// A field that is not a whole number is refused alone, with a line naming it; the rest apply.
+TEST_F(Fetch, ANonIntegerFieldIsRefusedAndTheOthersApply) {
+    struct Case {
+        const char* served;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"0.5", "Ad_delay 0.5 is not"}, Case{"1e300", "Ad_delay 1e+300 is not"},
+                          Case{R"("5")", R"(Ad_delay "5" is not)"}, Case{"null", "Ad_delay null is not"}}) {
+        SCOPED_TRACE(c.served);
+        GenericVariables::reset();
+        remote(std::string(R"({"Ad_Start_Level":3,"Ad_Level_Pass_Frequency":2,"Ad_delay":)") + c.served + "}");
+        EXPECT_EQ(values(), (std::vector<int>{3, 2, 0, 0}));
+        EXPECT_TRUE(
+            world.log.contains(std::string("AdsSequence: ") + c.logged + " a whole number; the field is not applied"));
+    }
+    remote(R"({"Ad_delay":")" + std::string(100000, 'x') + R"("})");
+    for (const auto& line : world.log.lines()) EXPECT_LT(line.text.size(), 200u);
 }
 
 TEST_F(Fetch, TheLocalCopyIsTheCompactRecordInMemberOrder) {

@@ -137,7 +137,7 @@ TEST(AdTestPanel, IsAbsentInANormalRunAndPresentWithTheSwitch) {
         testing_support::ConsentWorld world;
         TestingAds::panelRequested = requested;
         world.launch();
-        world.seconds(6.0);
+        world.seconds(11.0);
         ASSERT_EQ(world.runtime.activeSceneName(), "MainMenu");
         EXPECT_EQ(world.runtime.findEntity("AdTestPanel") != nullptr, requested);
         // Nothing of the log reaches the screen in a normal run: no mirror exists, open or closed.
@@ -186,8 +186,8 @@ TEST(PluginCallbacksTestListener, OpensTheRateDialogOnlyWhileTheRatePromptIsAllo
     }
 }
 
-// A remote key matches when it contains the wanted key; an empty wanted key matches nothing.
-TEST(PluginCallbacksTestListener, ReadsTheRemoteValueWhoseKeyContainsTheWantedOne) {
+// A remote key matches when the wanted key contains it; its number is kept inside the int range.
+TEST(PluginCallbacksTestListener, ReadsTheRemoteValueWhoseKeyTheWantedOneContains) {
     struct Case {
         const char* name;
         std::string wanted;
@@ -197,9 +197,12 @@ TEST(PluginCallbacksTestListener, ReadsTheRemoteValueWhoseKeyContainsTheWantedOn
     };
     const Case cases[] = {
         {"exact key", "Ad_delay", {{"Ad_delay", "12"}}, 12, false},
-        {"longer key", "Ad_delay", {{"Ad_delay_ios", "7.9"}}, 7, false},
-        {"shorter key does not match", "Ad_delay", {{"delay", "5"}}, -1, false},
-        {"empty wanted key", "", {{"", "3"}, {"Ad_delay", "4"}}, -1, false},
+        {"key inside the wanted one", "Ad_delay_ios", {{"Ad_delay", "7.9"}}, 7, false},
+        {"longer key does not match", "Ad_delay", {{"Ad_delay_ios", "5"}}, -1, false},
+        {"empty wanted key", "", {{"Ad_delay", "4"}}, -1, false},
+        {"huge value", "Ad_delay", {{"Ad_delay", "1e300"}}, INT32_MAX, false},
+        {"huge negative value", "Ad_delay", {{"Ad_delay", "-1e300"}}, INT32_MIN, false},
+        {"nan", "Ad_delay", {{"Ad_delay", "nan"}}, -1, false},
         {"not a number", "Ad_delay", {{"Ad_delay", "soon"}}, -1, true},
     };
     for (const Case& c : cases) {

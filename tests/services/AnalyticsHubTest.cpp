@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sdk/SecondAnalyticsSdk.h"
+
 #include "engine/core/NamedOps.h"
 #include "sdk/AttributionSdk.h"
 #include "sdk/MediationTypes.h"
@@ -226,9 +228,9 @@ TEST(AnalyticsHub, MediationRevenueIsReportedAtOnceWithItsParametersInOrder) {
     EXPECT_TRUE(AnalyticsWorld::sent("secondAnalytics", from).empty());
 }
 
-// Before the gate opens nothing goes anywhere and no sum is stored; before the second service
-// is initialised its revenue events are dropped while the others go out.
-TEST(AnalyticsHub, RevenueWaitsForTheGateAndReachesTheSecondServiceOnlyOnceItIsInitialised) {
+// Before the gate opens nothing goes anywhere and no sum is stored; once it is open the second
+// service gets its revenue events too, before it has reported itself initialised.
+TEST(AnalyticsHub, RevenueWaitsForTheGateAndReachesTheSecondServiceBeforeItIsInitialised) {
     sdk::SdkProfile profile;
     profile.secondAnalytics.initSeconds = 3.0;
     AnalyticsWorld world(profile);
@@ -239,14 +241,15 @@ TEST(AnalyticsHub, RevenueWaitsForTheGateAndReachesTheSecondServiceOnlyOnceItIsI
     EXPECT_TRUE(AnalyticsWorld::sent().empty());
 
     world.seconds(0.5);
+    ASSERT_FALSE(sdk::SecondAnalyticsSdk::get().isInitialized());
     hub.PaidAdAnalytics(mobileAds("INTERSTITIAL_ADMOB", 20000));
     EXPECT_EQ(AnalyticsWorld::sent("analytics").size(), 1u);
     EXPECT_EQ(AnalyticsWorld::sent("attribution").size(), 1u);
-    EXPECT_TRUE(AnalyticsWorld::sent("secondAnalytics").empty());
+    EXPECT_EQ(AnalyticsWorld::sent("secondAnalytics").size(), 1u);
 
     world.seconds(3.0);
     hub.PaidAdAnalytics(mobileAds("INTERSTITIAL_ADMOB", 20000));
-    EXPECT_EQ(AnalyticsWorld::sent("secondAnalytics").size(), 1u);
+    EXPECT_EQ(AnalyticsWorld::sent("secondAnalytics").size(), 2u);
 }
 
 TEST(AnalyticsHub, AFailingServiceEndsOnlyThatReport) {

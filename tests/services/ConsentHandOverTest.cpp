@@ -8,6 +8,7 @@
 #include "sdk/MediationSdk.h"
 #include "sdk/MobileAds.h"
 #include "services/AdConstants.h"
+#include "services/AdController.h"
 #include "services/AppOpenAdManager.h"
 #include "services/GoogleAppTracking.h"
 #include "support/ConsentWorld.h"
@@ -36,12 +37,12 @@ TEST_P(ConsentHandOver, LoadsThePluginSceneOnceThenTheGameSceneThreeSecondsLater
     ConsentWorld world;
     row.arrange(world);
     world.launch();
-    // A consenting player's cold-start app-open ad holds the game (time scale 0) for 4.5 s of
-    // the plugin scene's 3 game seconds.
+    // Once the player has answered, either way, the cold-start app-open ad holds the game (time
+    // scale 0) for 4.5 s of the plugin scene's 3 game seconds.
     world.seconds(row.handOverBy + 8.0);
 
     const std::vector<double> plugin = world.loadsOf("PluginScene");
-    const std::vector<double> game = world.loadsOf("MainMenu");
+    const std::vector<double> game = world.loadsOf("MainMenu", true);
     ASSERT_EQ(plugin.size(), 1u);
     ASSERT_EQ(game.size(), 1u);
     EXPECT_LE(plugin[0], row.handOverBy);
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "FormAccepted",
                         [](ConsentWorld& w) { w.consent().headlessAnswer = sdk::ConsentProfile::Answer::Accept; },
                         "OnConsentSucess", 2.2, true, true},
-                    HandOverRow{"FormDeclined", [](ConsentWorld&) {}, "OnConsentFail", 1.6, false, false},
+                    HandOverRow{"FormDeclined", [](ConsentWorld&) {}, "OnConsentSucess", 2.2, true, true},
                     HandOverRow{"FormError", [](ConsentWorld& w) { w.consent().formError = "no form today"; },
                                 "OnConsentFail", 0.6, false},
                     HandOverRow{"UpdateErrorWhileAllowed",
@@ -101,34 +102,112 @@ TEST(ConsentHandOverLog, AnErrorIsLoggedAndTheStoredAnswerStillDecides) {
     EXPECT_EQ(world.runtime.activeSceneName(), "PluginScene");
 }
 
-// A player who declines: no ad of any kind is loaded, and no SDK hears of personalised consent,
-// in the run that asked and in the next one, which does not ask again.
-TEST(ConsentDeclined, NoAdLoadsAndNoSdkHearsOfConsentAcrossARelaunch) {
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run == 0 ? "the run that asks" : "the relaunch");
+// Every consent flag the SDKs heard from journal entry `from` on agrees with the answer:
+// personalised only after an accept.
+void expectConsentFlags(bool personalised, std::size_t from = 0) {
+    const std::string flag = personalised ? "true" : "false";
+    const auto& entries = sdk::SdkJournal::entries();
+    for (std::size_t i = from; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        if (e.name == "SetConsent" && e.sdk == sdk::AnalyticsSdk::kJournalName) {
+            for (const auto& f : e.fields)
+                EXPECT_EQ(std::get<std::string>(f.value), personalised ? "granted" : "denied");
+        } else if (e.name == "SetConsent") {
+            EXPECT_EQ(e.field("value"), flag) << e.sdk;
+        }
+        if (e.name == "SetMetaData" && e.field("key") == "do_not_sell") {
+            EXPECT_EQ(e.field("value"), personalised ? "false" : "true");
+        }
+        if (e.sdk == sdk::MobileAds::kJournalName && e.name.rfind("Load", 0) == 0) {
+            EXPECT_EQ(e.field("nonPersonalizedAds"), personalised ? "false" : "true") << e.name;
+        }
+    }
+    // The mediation SDK, the analytics service, attribution and the second analytics service.
+    for (const char* service :
+         {sdk::MediationSdk::kJournalName, sdk::AnalyticsSdk::kJournalName, "attribution", "secondAnalytics"})
+        EXPECT_GT(ConsentWorld::count(service, "SetConsent"), 0) << service;
+}
+
+// A rewarded video asked for in the game scene plays to its reward.
+void expectARewardedVideoPlays(ConsentWorld& world) {
+    ASSERT_EQ(world.runtime.activeSceneName(), "MainMenu");
+    int rewards = 0;
+    AdController::gaveRewardMethod.add(&rewards, [&rewards] { ++rewards; });
+    AdController::instance->ShowAd(AdType::REWARDED);
+    world.seconds(7.0);
+    AdController::gaveRewardMethod.remove(&rewards);
+    EXPECT_EQ(rewards, 1);
+}
+
+// Either answer lets ads load and show, in the run that asks and in the next, which does not ask
+// again; the answer decides only personalisation, for every SDK.
+TEST(ConsentAnswered, EitherAnswerShowsAdsAndOnlyAnAcceptPersonalisesThem) {
+    for (const bool accept : {false, true}) {
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(std::string(accept ? "accepted" : "declined") +
+                         (run == 0 ? ", the run that asks" : ", relaunch"));
+            ConsentWorld world;
+            if (run == 0 && accept) world.consent().headlessAnswer = sdk::ConsentProfile::Answer::Accept;
+            if (run == 1) world.storedAnswer(accept ? 1 : 0);  // what the first run left on the device
+            world.launch();
+            world.seconds(12.0);
+            ASSERT_EQ(world.runtime.activeSceneName(), "MainMenu");
+            EXPECT_EQ(AdConstants::hasAdsConsent(), accept);
+            EXPECT_TRUE(AdConstants::mayRequestAds());
+            EXPECT_EQ(world.count(sdk::ConsentInformation::kJournalName, "ConsentFormShown"), run == 0 ? 1 : 0);
+            EXPECT_GT(world.count(sdk::MediationSdk::kJournalName, "LoadInterstitial"), 0);
+            EXPECT_GT(world.count(sdk::MediationSdk::kJournalName, "RewardedVideoAvailable"), 0);
+            EXPECT_GT(world.count(sdk::MobileAds::kJournalName, "LoadAppOpen"), 0);
+            expectConsentFlags(accept);
+            expectARewardedVideoPlays(world);
+        }
+    }
+}
+
+// No answer gathered at all (the form left open past the fallback) keeps every ad off; the answer
+// that comes later counts in the same run: every SDK hears it, the rewarded video is announced,
+// and the banner and the first interstitial that found no answer load. The cold start is over by
+// then, so the app-open ad that loads waits for a return to the game.
+TEST(ConsentAnswered, ALateAnswerCountsFullyInTheSameRun) {
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted late" : "declined late");
         ConsentWorld world;
-        if (run == 1) world.storedAnswer(0);  // what the first run left on the device
+        world.consent().headlessAnswer = sdk::ConsentProfile::Answer::Wait;
         world.launch();
-        world.seconds(12.0);
+        world.seconds(26.0);
         ASSERT_EQ(world.runtime.activeSceneName(), "MainMenu");
-        EXPECT_FALSE(AdConstants::hasAdsConsent());
-        EXPECT_EQ(world.count(sdk::ConsentInformation::kJournalName, "ConsentFormShown"), run == 0 ? 1 : 0);
-        for (const auto& e : sdk::SdkJournal::entries()) {
-            if (e.name == "SetConsent" && e.sdk == sdk::AnalyticsSdk::kJournalName) {
-                for (const auto& f : e.fields) EXPECT_EQ(std::get<std::string>(f.value), "denied") << f.key;
-            } else if (e.name == "SetConsent") {
-                EXPECT_EQ(e.field("value"), "false") << e.sdk;
-            }
-            if (e.name == "SetMetaData" && e.field("key") == "do_not_sell") {
-                EXPECT_EQ(e.field("value"), "true");
-            }
-            // Ads are what must not load; the analytics services' own remote values may.
+        EXPECT_FALSE(AdConstants::mayRequestAds());
+        for (const auto& e : sdk::SdkJournal::entries())
             if (e.sdk == sdk::MediationSdk::kJournalName || e.sdk == sdk::MobileAds::kJournalName) {
                 EXPECT_NE(e.name.rfind("Load", 0), 0u) << e.sdk << " " << e.name;
                 EXPECT_NE(e.name, "RewardedVideoAvailable");
             }
+        EXPECT_TRUE(world.log.contains("No consent answer yet: no banner is loaded"));
+        const std::size_t before = sdk::SdkJournal::entries().size();
+
+        sdk::ConsentFormCard* form = world.runtime.findFirst<sdk::ConsentFormCard>();
+        ASSERT_NE(form, nullptr);
+        accept ? form->accept() : form->decline();
+        world.seconds(12.0);
+        std::vector<std::string> after;
+        for (std::size_t i = before; i < sdk::SdkJournal::entries().size(); ++i) {
+            const auto& e = sdk::SdkJournal::entries()[i];
+            after.push_back(e.sdk + " " + e.name);
+            if (e.name == "Init") {
+                EXPECT_EQ(e.field("adFormats"), "REWARDED");
+            }
         }
-        EXPECT_GT(world.count(sdk::MediationSdk::kJournalName, "SetConsent"), 0);
+        const auto has = [&after](const std::string& entry) {
+            return std::find(after.begin(), after.end(), entry) != after.end();
+        };
+        for (const char* entry : {"mediation SetConsent", "mediation Init", "mediation RewardedVideoAvailable",
+                                  "mediation LoadBanner", "mediation LoadInterstitial", "analytics SetConsent",
+                                  "analytics SetCrashCollectionEnabled", "attribution SetConsent",
+                                  "secondAnalytics SetConsent", "mobileads LoadInterstitial", "mobileads LoadAppOpen"})
+            EXPECT_TRUE(has(entry)) << entry;
+        EXPECT_FALSE(has("mobileads ShowAppOpen"));
+        expectConsentFlags(accept, before);
+        expectARewardedVideoPlays(world);
     }
 }
 
@@ -230,6 +309,21 @@ TEST(ConsentScene, TheDebugGeographyCountsOnlyOnATestDevice) {
         EXPECT_EQ(sdk::ConsentInformation::get().GetConsentStatus(),
                   pretends ? sdk::ConsentStatus::NotRequired : sdk::ConsentStatus::Required);
     }
+}
+
+// A player tagged under the age of consent gets no ad at all, whatever was stored before: the
+// consent round ends as a failure and nothing loads.
+TEST(ConsentAnswered, UnderTheAgeOfConsentNoAdLoads) {
+    TrackingWorld world([](GoogleAppTracking& t) { t.tagForUnderAgeOfConsent = true; });
+    AdConstants::setAdsConsent(true);
+    world.launch({});
+    world.seconds(1.0);
+    ASSERT_EQ(world.runtime.activeSceneName(), "Next");
+    EXPECT_EQ(testing_support::traceLines(world.runtime.trace(), "OnConsentFail").size(), 1u);
+    EXPECT_FALSE(AdConstants::mayRequestAds());
+    AppOpenAdManager::Instance().LoadAOA();
+    world.seconds(1.0);
+    EXPECT_EQ(ConsentWorld::count(sdk::MobileAds::kJournalName, "LoadAppOpen"), 0);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(ConsentSdk, TheUpdateSettlesTheStatusFromThePlaceAndTheStoredAnswer) {
          false},
         {"outside, never asked", sdk::DebugGeography::NotEEA, std::nullopt, false, ConsentStatus::NotRequired, true},
         {"EEA, agreed before", sdk::DebugGeography::EEA, 1, false, ConsentStatus::Obtained, true},
-        {"EEA, refused before", sdk::DebugGeography::EEA, 0, false, ConsentStatus::Obtained, false},
+        // A refusal is an answer: ads come, not personalised.
+        {"EEA, refused before", sdk::DebugGeography::EEA, 0, false, ConsentStatus::Obtained, true},
         {"under age, agreed before", sdk::DebugGeography::EEA, 1, true, ConsentStatus::NotRequired, false},
     };
     for (const Case& c : cases) {
@@ -109,7 +110,7 @@ TEST(ConsentSdk, TheFormsAnswerIsStoredAndReportedAfterTheTap) {
         world.frames(2);
         EXPECT_EQ(dismissed, 1);
         EXPECT_EQ(world.consent().GetConsentStatus(), ConsentStatus::Obtained);
-        EXPECT_EQ(world.consent().CanRequestAds(), accept);
+        EXPECT_TRUE(world.consent().CanRequestAds());
         EXPECT_EQ(world.runtime.findFirst<sdk::ConsentFormCard>(), nullptr);
     }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "sdk/MobileAds.h"
+
 #include "services/AdmobInitlizationManager.h"
 #include "support/DirectAdsWorld.h"
 
@@ -39,24 +43,34 @@ TEST(DirectAdStartUp, StartsAfterTheWaitAndPreloadsBothFormats) {
     }
 }
 
-// A device at the memory limit, or a player who has not agreed to ads, loads no direct format.
-TEST(DirectAdStartUp, LoadsOnlyWithMemoryToSpareAndConsent) {
+// A device at the memory limit, or a player who has not answered the consent question yet, loads
+// no direct format; a player who declined gets them, non-personalised.
+TEST(DirectAdStartUp, LoadsOnlyWithMemoryToSpareAndAConsentAnswer) {
     struct Case {
         int memoryMB;
-        bool consent;
+        std::optional<bool> answer;
         bool loads;
     };
-    for (const Case c : {Case{2048, true, false}, Case{2049, true, true}, Case{4096, false, false}}) {
-        SCOPED_TRACE(std::to_string(c.memoryMB) + (c.consent ? " MB, consent" : " MB, no consent"));
+    for (const Case c :
+         {Case{2048, true, false}, Case{2049, true, true}, Case{4096, false, true}, Case{4096, std::nullopt, false}}) {
+        SCOPED_TRACE(std::to_string(c.memoryMB) + " MB, " +
+                     (c.answer ? (*c.answer ? "accepted" : "declined") : "no answer"));
         DirectAdsWorld world;
         world.runtime.app().overrideSystemMemoryMB(c.memoryMB);
         AppOpenAdManager::ConfigOpenApp = false;
-        AdConstants::setAdsConsent(c.consent);
+        if (c.answer)
+            AdConstants::setAdsConsent(*c.answer);
+        else
+            world.runtime.settings().deleteKey(AdConstants::adsConsentKey);
         world.start();
         world.seconds(10.0);
         EXPECT_EQ(DirectAdsWorld::count("LoadInterstitial"), c.loads ? 1 : 0);
         EXPECT_EQ(DirectAdsWorld::count("LoadRewarded"), c.loads ? 1 : 0);
-        EXPECT_EQ(DirectAdsWorld::count("LoadAppOpen") > 0, c.consent);
+        EXPECT_EQ(DirectAdsWorld::count("LoadAppOpen") > 0, c.answer.has_value());
+        for (const auto& e : sdk::SdkJournal::entries())
+            if (e.sdk == sdk::MobileAds::kJournalName && e.name.rfind("Load", 0) == 0) {
+                EXPECT_EQ(e.field("nonPersonalizedAds"), c.answer == true ? "false" : "true") << e.name;
+            }
     }
 }
 

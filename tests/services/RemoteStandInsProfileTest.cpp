@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/data/AssetError.h"
 #include "engine/data/AssetFolder.h"
+#include "sdk/RemoteConfigValuesFile.h"
 #include "sdk/SdkProfile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,6 +35,32 @@ TEST(RemoteStandInsProfile, NonsenseIsRefused) {
                             R"({"remoteConfig": {"valuesFile": "no-such-values.json"}})", R"({"push": {"token": ""}})",
                             R"({"push": {"messages": [{"data": {"k": 1}}]}})"})
         EXPECT_THROW(sdk::SdkProfile::parse(bad, "p.json"), engine::AssetError) << bad;
+}
+
+// A profile may name any path as its values file: only a bounded regular file is read, so a pipe
+// cannot block the start-up nor a device fill the memory, and a huge file is called too large.
+TEST(RemoteStandInsProfile, OnlyABoundedRegularValuesFileIsRead) {
+    testing_support::TempFolder dir;
+    const auto fifo = dir.path() / "values.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto nuls = dir.path() / "nuls.json";
+    std::ofstream(nuls, std::ios::binary) << std::string(5u * 1024u * 1024u, '\0');
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{fifo, "not a regular file"}, Case{"/dev/zero", "not a regular file"},
+                          Case{nuls, "larger than 4194304 bytes"}, Case{dir.path(), "is a folder"},
+                          Case{dir.path() / "absent.json", "does not exist"}}) {
+        SCOPED_TRACE(c.file.string());
+        try {
+            sdk::RemoteConfigValuesFile::load(c.file);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.file(), c.file.string());
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -164,3 +164,20 @@ TEST_F(SecondService, RemoteReadsFallBackToTheirDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Revenue from the hub is passed on before the service reports itself initialised, unlike the
+// manager's own events; both kinds reach the service alike.
+TEST_F(SecondService, RevenueIsPassedOnBeforeTheServiceIsInitialised) {
+    auto& manager = world.create("Revenue").add<TavixByteBrewAnalyticsManager>();
+    world.frame();
+    ASSERT_FALSE(sdk::SecondAnalyticsSdk::get().isInitialized());
+    manager.RewardPaidAdImpression("Google", "admob", 0.004);
+    manager.InterstitialPaidAdImpression("ironSource", "standin", 0.0015);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"ad_revenue type=Reward provider=Google ad_unit=admob revenue=0.004",
+                                                "ad_revenue type=Interstitial provider=ironSource ad_unit=standin "
+                                                "revenue=0.0015"}));
+}
+
+}  // namespace

@@ -48,7 +48,9 @@ TEST_F(Session, AMilestoneGoesByRealTimeEvenWhileTheGameIsHeld) {
     const auto lines = milestones();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(lines[0]["real"].get<double>() - start, 301.5, 0.2);
-    EXPECT_LT(lines[0]["t"].get<double>(), 1.0);
+    // The line's time is the run clock; the held game's own clock stood still.
+    EXPECT_NEAR(lines[0]["t"].get<double>() - start, 301.5, 0.2);
+    EXPECT_LT(lines[0]["game"].get<double>(), 1.0);
 }
 
 // A closed gate loses the milestone but still moves the minutes on and raises the event.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
+#include "game/ads/GamesAdsController.h"
 #include "scenes/BuildList.h"
 #include "sdk/ConsentInformation.h"
 #include "sdk/MobileAds.h"
@@ -19,12 +20,16 @@ class ConsentWorld : public TestWorld {
   public:
     ConsentWorld() {
         ServicesState::reset();
+        velmora::GamesAdsController::resetProcessState();
         engine::installEngineModules(runtime);
         velmora::registerBuildList(runtime);
         runtime.app().overrideSystemMemoryMB(4096);
         runtime.input().setScreenSize({1080, 1920});
     }
-    ~ConsentWorld() { ServicesState::reset(); }
+    ~ConsentWorld() {
+        ServicesState::reset();
+        velmora::GamesAdsController::resetProcessState();
+    }
 
     sdk::ConsentProfile& consent() { return consent_; }
     sdk::MobileAdsProfile& mobileAds() { return mobile_; }
@@ -38,11 +43,12 @@ class ConsentWorld : public TestWorld {
         frame();
     }
 
-    // Game times of the loads of one scene.
-    std::vector<double> loadsOf(const std::string& scene) {
+    // Run-clock times of the loads of one scene, or their game times.
+    std::vector<double> loadsOf(const std::string& scene, bool gameClock = false) {
         std::vector<double> out;
         for (const std::string& line : traceLines(runtime.trace(), "sceneLoaded"))
-            if (line.find("\"scene\":\"" + scene + "\"") != std::string::npos) out.push_back(traceTime(line));
+            if (line.find("\"scene\":\"" + scene + "\"") != std::string::npos)
+                out.push_back(gameClock ? traceGameTime(line) : traceTime(line));
         return out;
     }
     // Names of one SDK's journal entries, calls and callbacks alike.

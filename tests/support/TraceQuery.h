@@ -25,7 +25,14 @@ inline std::vector<std::string> traceLines(const engine::Trace& trace, const std
     return out;
 }
 
-// Time stamp of a trace line.
+// Time stamp of a trace line: the run clock.
 inline double traceTime(const std::string& line) { return std::stod(line.substr(line.find("\"t\":") + 4)); }
+
+// The game's own (scaled) clock at a trace line: its "game" field once a hold has put that clock
+// behind the run clock, else the time stamp.
+inline double traceGameTime(const std::string& line) {
+    const auto at = line.find("\"game\":");
+    return at == std::string::npos ? traceTime(line) : std::stod(line.substr(at + 7));
+}
 
 }  // namespace testing_support

@@ -58,6 +58,14 @@ TEST_F(ScriptedTap, ATapNoElementAnswersIsAScriptFailureNamingIt) {
     EXPECT_EQ(shownClicks, 0);
 }
 
+TEST_F(ScriptedTap, AnOverlongUnknownNameIsCutInTheFailure) {
+    const std::string name(100000, 'Q');
+    play(R"({"samples": [{"t": 0.05, "tap": ")" + name + R"("}]})");
+    const std::string& failure = world.runtime.input().scriptFailure();
+    EXPECT_NE(failure.find("'" + name.substr(0, Input::kMaxQuotedTapName) + "...'"), std::string::npos);
+    EXPECT_LT(failure.size(), 200u);
+}
+
 TEST(ScriptedTapScript, ATapBecomesAPressAndAReleaseOneFrameLater) {
     const auto samples = InputScript::parse(R"({"samples": [{"t": 2.0, "tap": "A"}]})", "s.json");
     ASSERT_EQ(samples.size(), 2u);

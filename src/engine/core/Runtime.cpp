@@ -45,12 +45,20 @@ Runtime& Runtime::current() {
 
 bool Runtime::hasCurrent() { return g_current != nullptr; }
 
+// A line's "t" is the run clock, the one input scripts count in; once a hold at time scale 0 has
+// put the game's own clock behind it, the line also says "game" (scaled seconds).
 void Runtime::emit(const std::string& event, std::initializer_list<TraceField> fields) {
-    if (trace_.active()) trace_.emit(time_.time, event, fields);
+    if (!trace_.active()) return;
+    if (std::abs(time_.runTime - time_.time) < kClocksApart) return trace_.emit(time_.runTime, event, fields);
+    emit(event, std::vector<TraceField>(fields));
 }
 
 void Runtime::emit(const std::string& event, const std::vector<TraceField>& fields) {
-    if (trace_.active()) trace_.emit(time_.time, event, fields);
+    if (!trace_.active()) return;
+    if (std::abs(time_.runTime - time_.time) < kClocksApart) return trace_.emit(time_.runTime, event, fields);
+    std::vector<TraceField> withGame = fields;
+    withGame.emplace_back("game", time_.time);
+    trace_.emit(time_.runTime, event, withGame);
 }
 
 // ---------------------------------------------------------------- objects
@@ -429,6 +437,7 @@ void Runtime::frame(double realDelta) {
         time_.inFixedStep = false;
     }
     time_.time = frameStart + scaled;
+    time_.runTime = time_.realTime;
     time_.delta = scaled;
 
     runStarts();

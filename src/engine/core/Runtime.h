@@ -76,6 +76,8 @@ class Runtime {
     void setSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
 
     // Writes one trace line stamped with the scaled game time.
+    // Trace lines carry the game clock too once it is this far behind the run clock (seconds).
+    static constexpr double kClocksApart = 1e-6;
     void emit(const std::string& event, std::initializer_list<TraceField> fields = {});
     void emit(const std::string& event, const std::vector<TraceField>& fields);
 

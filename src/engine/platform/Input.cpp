@@ -42,9 +42,14 @@ void Input::playTap(const PointerSample& s, double realTime) {
     }
     const std::optional<glm::vec2> at = tapResolver_ ? tapResolver_(s.tap) : std::nullopt;
     if (!at) {
-        if (scriptFailure_.empty())
-            scriptFailure_ = "input script: no active, visible UI element named '" + s.tap + "' to tap at " +
+        if (scriptFailure_.empty()) {
+            // The name comes from a file: quoted whole when it is as short as element names are,
+            // cut otherwise, so a huge one cannot become a huge error line.
+            const std::string name =
+                s.tap.size() <= kMaxQuotedTapName ? s.tap : s.tap.substr(0, kMaxQuotedTapName) + "...";
+            scriptFailure_ = "input script: no active, visible UI element named '" + name + "' to tap at " +
                              std::to_string(realTime) + " s";
+        }
         return;
     }
     tapAt_ = *at;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// One scripted pointer sample: at time t (scaled game seconds... real seconds since start) the
-// pointer is down or up at pixel (x, y).
+// One scripted pointer sample: at time t (real seconds since start, the run clock that trace lines
+// carry as "t") the pointer is down or up at pixel (x, y).
 struct PointerSample {
     double t = 0.0;
     bool down = false;
@@ -64,6 +64,8 @@ class Input {
 
     // Finds the screen point (pixels) of a UI element by name for a scripted tap; installed by
     // the layer that owns the UI. A tap no element answers is a script failure.
+    // An unknown tap's name is quoted in the failure up to this many characters.
+    static constexpr std::size_t kMaxQuotedTapName = 64;
     using TapResolver = std::function<std::optional<glm::vec2>(const std::string& name)>;
     void setTapResolver(TapResolver resolver) { tapResolver_ = std::move(resolver); }
     // Why the script could not be played as written (empty while it can); the run stops on it.

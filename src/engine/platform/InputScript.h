@@ -14,7 +14,8 @@ namespace engine {
 // "duration"}); "taps" may list taps apart. A sample {"t", "app": "background"} or "foreground" sends
 // the app out and brings it back (appStates). A tap presses the centre of the first active, visible
 // UI element of that name and releases one frame later, through the real pointer path.
-// Times are real seconds since start, positions screen pixels. Swipes become a press at the
+// Times are real seconds since start (the run clock, which the trace's "t" also counts and which
+// goes on while an ad holds the game), positions screen pixels. Swipes become a press at the
 // first point, moves along the path at a steady speed, and a release at the last point.
 class InputScript {
   public:

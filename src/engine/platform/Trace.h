@@ -21,7 +21,8 @@ struct TraceField {
     TraceField(std::string k, bool v) : key(std::move(k)), value(v) {}
 };
 
-// The game's event trace: JSON lines {"t": game seconds, "event": name, ...fields}.
+// The game's event trace: JSON lines {"t": seconds, "event": name, ...fields}, where "t" is the
+// run clock the runtime stamps (Time::runTime, the clock of input scripts).
 // Off unless opened; tests can read the lines back from memory.
 class Trace {
   public:

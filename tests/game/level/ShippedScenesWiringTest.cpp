@@ -41,8 +41,9 @@ TEST(ShippedScenes, StartUpThroughTheGameSceneLogsNoError) {
     ShippedWorld w;
     velmora::GameConstants::setLevelNumber(0);
     w.runtime.loadScene("ConsentScene");
-    // The consent form answers by itself (about 1.5 s), then the plugin scene loads the game after 3 s.
-    w.seconds(6.0);
+    // The consent form answers by itself (about 1.5 s), the cold-start app-open ad holds the
+    // plugin scene for 4.5 s, then the plugin scene loads the game after 3 s of game time.
+    w.seconds(11.0);
     EXPECT_EQ(w.runtime.activeSceneName(), "MainMenu");
     EXPECT_EQ(errorsOf(w.log), "");
 }
