@@ -43,9 +43,15 @@ class Display {
 
     // When the display first showed a frame; unset for displays nobody looks at.
     std::optional<std::chrono::steady_clock::time_point> firstShown() const { return firstShown_; }
+    // When it first showed something other than a blank: a scene from a camera or an overlay.
+    std::optional<std::chrono::steady_clock::time_point> firstContentShown() const { return firstContentShown_; }
 
   protected:
+    void markContentShown() {
+        if (!firstContentShown_) firstContentShown_ = std::chrono::steady_clock::now();
+    }
     std::optional<std::chrono::steady_clock::time_point> firstShown_;
+    std::optional<std::chrono::steady_clock::time_point> firstContentShown_;
 
   private:
     std::vector<OverlayPass*> overlays_;

@@ -207,4 +207,17 @@ void main() {
 }
 )";
 
+const char* const ShaderSources::layerVertex = R"(
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uSize;
+void main() { gl_Position = vec4(aPixel / uSize * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+const char* const ShaderSources::layerFragment = R"(
+uniform sampler2D uLayer;
+layout(location = 0) out vec4 fragColor;
+// The layer is the output's size: each pixel takes its own texel, unfiltered.
+void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 }  // namespace engine

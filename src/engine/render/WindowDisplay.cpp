@@ -18,7 +18,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const std::string& title, glm
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The view draws into its own multisampled target; the window only shows the result.
+    // The view draws its scene into a target of its own, depth included; the window's buffers
+    // only take the finished frame.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     display->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -78,14 +79,21 @@ bool WindowDisplay::pollEvents(Runtime& runtime) {
 void WindowDisplay::present(Runtime& runtime) {
     SDL_GL_MakeCurrent(window_, context_);
     const glm::ivec2 pixels = size();
-    view_->render(runtime, pixels, overlays());
-    view_->showOn(0, pixels);
+    view_->render(runtime, pixels, overlays(), 0);
     SDL_GL_SwapWindow(window_);
+    shown_ = pixels;
+    if (view_->lastFrameHadContent()) markContentShown();
 }
 
 std::vector<std::uint8_t> WindowDisplay::readPixels() {
     SDL_GL_MakeCurrent(window_, context_);
-    return view_->readPixels();
+    if (shown_.x <= 0 || shown_.y <= 0) return {};
+    // The frame went straight into the back buffer and was swapped: it is the front one now.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_FRONT);
+    std::vector<std::uint8_t> pixels = FrameTarget::readFramebuffer(0, shown_);
+    glReadBuffer(GL_BACK);
+    return pixels;
 }
 
 }  // namespace engine

@@ -21,13 +21,14 @@ class WindowDisplay : public Display {
     void present(Runtime& runtime) override;
     glm::ivec2 size() const override;  // of the framebuffer, in pixels
     std::vector<std::uint8_t> readPixels() override;
-    glm::ivec2 frameSize() const override { return view_->frameSize(); }
+    glm::ivec2 frameSize() const override { return shown_; }
 
   private:
     WindowDisplay() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<View> view_;
+    glm::ivec2 shown_{0};  // the size of the last frame swapped in
     WindowEvents events_;
 };
 
