@@ -39,7 +39,6 @@ void OffscreenDisplay::present(Runtime& runtime) {
     if (!frame_.ensure(size_, 0, false)) return;
     view_->render(runtime, size_, overlays(), frame_.drawFramebuffer());
     frame_.resolve();
-    if (view_->lastFrameHadContent()) markContentShown();
 }
 
 std::vector<std::uint8_t> OffscreenDisplay::readPixels() {

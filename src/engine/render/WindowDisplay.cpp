@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameContent.h"
 
 namespace engine {
 
@@ -80,20 +81,17 @@ void WindowDisplay::present(Runtime& runtime) {
     SDL_GL_MakeCurrent(window_, context_);
     const glm::ivec2 pixels = size();
     view_->render(runtime, pixels, overlays(), 0);
+    // The frame is only readable in the back buffer, before the swap.
+    const bool look = watchingForContent() && !firstContentShown_ && view_->lastFrameHadContent();
+    if (keepingFrames() || look) {
+        kept_ = FrameTarget::readFramebuffer(0, pixels);
+        keptSize_ = pixels;
+    }
     SDL_GL_SwapWindow(window_);
-    shown_ = pixels;
-    if (view_->lastFrameHadContent()) markContentShown();
+    if (look && showsContent(kept_)) markContentShown();
+    if (!keepingFrames()) kept_.clear();
 }
 
-std::vector<std::uint8_t> WindowDisplay::readPixels() {
-    SDL_GL_MakeCurrent(window_, context_);
-    if (shown_.x <= 0 || shown_.y <= 0) return {};
-    // The frame went straight into the back buffer and was swapped: it is the front one now.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_FRONT);
-    std::vector<std::uint8_t> pixels = FrameTarget::readFramebuffer(0, shown_);
-    glReadBuffer(GL_BACK);
-    return pixels;
-}
+std::vector<std::uint8_t> WindowDisplay::readPixels() { return kept_; }
 
 }  // namespace engine
