@@ -35,6 +35,13 @@ double processCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// An offscreen display of the benchmark's size (its two arguments); null, the run skipped, without one.
+std::unique_ptr<engine::Display> openSized(benchmark::State& state) {
+    auto display = engine::Display::openOffscreen({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    if (!display) state.SkipWithError("no offscreen GL context");
+    return display;
+}
+
 engine::MeshRenderer& part(engine::Runtime& rt, engine::Entity* parent, std::shared_ptr<engine::Mesh> mesh,
                            glm::vec3 at, glm::vec4 color) {
     auto& e = rt.create("part", parent);
@@ -125,12 +132,8 @@ BENCHMARK(BM_PresentMatchOffscreen)->Unit(benchmark::kMillisecond);
 // offscreen at a size and finished (no readback: a window shows the frame without one).
 void BM_PresentBusyLevel(benchmark::State& state) {
     engine::LogCapture quiet;
-    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-    auto display = engine::Display::openOffscreen(size);
-    if (!display) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    auto display = openSized(state);
+    if (!display) return;
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
     const int level = bench::busiestLevel();
@@ -161,7 +164,6 @@ BENCHMARK(BM_PresentBusyLevel)->Args({540, 960})->Args({1080, 1920})->Unit(bench
 // nothing that casts moves, the overlay while it shows the same thing) and what a frame costs.
 void BM_PlayBusyLevelPresented(benchmark::State& state) {
     engine::LogCapture quiet;
-    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const int level = bench::busiestLevel();
     const auto swipes = velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string());
     const double seconds = swipes.back().t + 3.0;
@@ -169,11 +171,8 @@ void BM_PlayBusyLevelPresented(benchmark::State& state) {
     double cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto display = engine::Display::openOffscreen(size);
-        if (!display) {
-            state.SkipWithError("no offscreen GL context");
-            return;
-        }
+        auto display = openSized(state);
+        if (!display) return;
         engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
         display->addOverlay(&ui);
         velmora::LevelRun run(level);
