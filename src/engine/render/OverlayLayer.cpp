@@ -26,12 +26,6 @@ OverlayLayer::~OverlayLayer() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void OverlayLayer::release() {
-    target_.release();
-    drawn_.clear();
-    quads_.clear();
-}
-
 DrawSignature OverlayLayer::signature(const ImDrawData& data, glm::ivec2 size) {
     DrawSignature out;
     out.add(size);

@@ -32,8 +32,6 @@ class OverlayLayer {
     // Blends the layer over `output`, bound with the viewport covering `size`.
     void blend(std::uint32_t output, glm::ivec2 size);
     bool empty() const { return quads_.empty(); }
-    // Frees the texture; the next update draws it again.
-    void release();
 
   private:
     static constexpr int kTile = 32;  // pixels along a tile's side
