@@ -52,6 +52,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const std::string& title, glm
 WindowDisplay::~WindowDisplay() {
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);
+        contentProbe_.release();
         view_.reset();
         SDL_GL_DeleteContext(context_);
     }
@@ -82,14 +83,26 @@ void WindowDisplay::present(Runtime& runtime) {
     const glm::ivec2 pixels = size();
     view_->render(runtime, pixels, overlays(), 0);
     // The frame is only readable in the back buffer, before the swap.
-    const bool look = watchingForContent() && !firstContentShown_ && view_->lastFrameHadContent();
-    if (keepingFrames() || look) {
+    if (keepingFrames()) {
         kept_ = FrameTarget::readFramebuffer(0, pixels);
         keptSize_ = pixels;
     }
+    const bool look = watchingForContent() && !firstContentShown_ && view_->lastFrameHadContent();
+    // What the frame shows is judged on every fourth pixel each way: a sixteenth of the readback.
+    std::vector<std::uint8_t> sample;
+    if (look && contentProbe_.ensure(glm::max(pixels / 4, glm::ivec2(1)), 0, false)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, contentProbe_.drawFramebuffer());
+        const glm::ivec2 small = contentProbe_.size();
+        glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        contentProbe_.resolve();
+        sample = contentProbe_.readPixels();
+    }
     SDL_GL_SwapWindow(window_);
-    if (look && showsContent(kept_)) markContentShown();
-    if (!keepingFrames()) kept_.clear();
+    if (look && showsContent(sample)) {
+        markContentShown();
+        contentProbe_.release();
+    }
 }
 
 std::vector<std::uint8_t> WindowDisplay::readPixels() { return kept_; }

@@ -30,6 +30,7 @@ class WindowDisplay : public Display {
     void* context_ = nullptr;
     std::unique_ptr<View> view_;
     std::vector<std::uint8_t> kept_;  // the last frame, read back before its swap
+    FrameTarget contentProbe_;        // a small copy of the frame, while watched for content
     glm::ivec2 keptSize_{0};
     WindowEvents events_;
 };
