@@ -60,11 +60,20 @@ void OverlayLayer::findTiles(const ImDrawData& data, glm::ivec2 size) {
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback || cmd.ElemCount == 0) continue;
             glm::vec2 lo(INFINITY), hi(-INFINITY);
-            for (unsigned k = 0; k < cmd.ElemCount; ++k) {
-                const unsigned index = cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k)];
-                const ImVec2 p = list.VtxBuffer[static_cast<int>(index)].pos;
-                lo = glm::min(lo, glm::vec2(p.x, p.y));
-                hi = glm::max(hi, glm::vec2(p.x, p.y));
+            for (unsigned k = 0; k + 2 < cmd.ElemCount; k += 3) {
+                const ImDrawVert* corners[3];
+                bool seen = false;
+                for (unsigned c = 0; c < 3; ++c) {
+                    const unsigned index = cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k + c)];
+                    corners[c] = &list.VtxBuffer[static_cast<int>(index)];
+                    seen = seen || (corners[c]->col & IM_COL32_A_MASK) != 0;
+                }
+                // A triangle clear at every corner is clear throughout: it leaves the layer as it was.
+                if (!seen) continue;
+                for (const ImDrawVert* v : corners) {
+                    lo = glm::min(lo, glm::vec2(v->pos.x, v->pos.y));
+                    hi = glm::max(hi, glm::vec2(v->pos.x, v->pos.y));
+                }
             }
             // Within what the command may touch, its clip rectangle, and a pixel wider for rounding.
             lo = glm::max(lo, glm::vec2(cmd.ClipRect.x, cmd.ClipRect.y)) - origin - 1.0f;
