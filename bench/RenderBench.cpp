@@ -129,7 +129,9 @@ void BM_PresentMatchOffscreen(benchmark::State& state) {
 BENCHMARK(BM_PresentMatchOffscreen)->Unit(benchmark::kMillisecond);
 
 // The game's own frame: the busiest level's aim view with its HUD drawn over it, presented
-// offscreen at a size and finished (no readback: a window shows the frame without one).
+// offscreen at a size and finished (no readback: a window shows the frame without one). The same
+// frame again and again: its shadow map and overlay are reused, as on a still screen (a played
+// level is BM_PlayBusyLevelPresented).
 void BM_PresentBusyLevel(benchmark::State& state) {
     engine::LogCapture quiet;
     auto display = openSized(state);
