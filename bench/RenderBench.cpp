@@ -20,6 +20,7 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/ui/UiOverlay.h"
 #include "levelrun/LevelRun.h"
+#include "levelrun/StoredSolutions.h"
 #include "scenes/level/MatchPatterns.h"
 #include "scenes/level/SportMeshes.h"
 
@@ -32,6 +33,13 @@ double processCpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// An offscreen display of the benchmark's size (its two arguments); null, the run skipped, without one.
+std::unique_ptr<engine::Display> openSized(benchmark::State& state) {
+    auto display = engine::Display::openOffscreen({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    if (!display) state.SkipWithError("no offscreen GL context");
+    return display;
 }
 
 engine::MeshRenderer& part(engine::Runtime& rt, engine::Entity* parent, std::shared_ptr<engine::Mesh> mesh,
@@ -121,15 +129,13 @@ void BM_PresentMatchOffscreen(benchmark::State& state) {
 BENCHMARK(BM_PresentMatchOffscreen)->Unit(benchmark::kMillisecond);
 
 // The game's own frame: the busiest level's aim view with its HUD drawn over it, presented
-// offscreen at a size and finished (no readback: a window shows the frame without one).
+// offscreen at a size and finished (no readback: a window shows the frame without one). The same
+// frame again and again: its shadow map and overlay are reused, as on a still screen (a played
+// level is BM_PlayBusyLevelPresented).
 void BM_PresentBusyLevel(benchmark::State& state) {
     engine::LogCapture quiet;
-    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-    auto display = engine::Display::openOffscreen(size);
-    if (!display) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    auto display = openSized(state);
+    if (!display) return;
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
     const int level = bench::busiestLevel();
@@ -154,6 +160,56 @@ void BM_PresentBusyLevel(benchmark::State& state) {
     state.SetLabel("level " + std::to_string(level + 1) + " aim view with its HUD");
 }
 BENCHMARK(BM_PresentBusyLevel)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The busiest level played through its stored input with every frame presented offscreen and
+// finished: how much of the frame's drawing the view skips as it goes (the shadow map while
+// nothing that casts moves, the overlay while it shows the same thing) and what a frame costs.
+void BM_PlayBusyLevelPresented(benchmark::State& state) {
+    engine::LogCapture quiet;
+    const int level = bench::busiestLevel();
+    const auto swipes = velmora::LevelRun::fromFile(velmora::StoredSolutions::fileFor(level).string());
+    const double seconds = swipes.back().t + 3.0;
+    std::size_t frames = 0, shadowMaps = 0, overlays = 0;
+    double cpu = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto display = openSized(state);
+        if (!display) return;
+        engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
+        display->addOverlay(&ui);
+        velmora::LevelRun run(level);
+        run.setSwipes(swipes);
+        run.runtime().app().setFramesShown(true);
+        const auto& view = static_cast<engine::OffscreenDisplay&>(*display).view();
+        const std::size_t overlaysBefore = view.overlay().layerRedraws();
+        const double cpuBefore = processCpuSeconds();
+        state.ResumeTiming();
+        while (run.time() < seconds) {
+            run.runUntil(run.time() + velmora::LevelRun::kFrame);
+            display->present(run.runtime());
+            glFinish();
+            ++frames;
+            shadowMaps += view.renderer().stats().shadowMapDrawn ? 1 : 0;
+        }
+        state.PauseTiming();
+        cpu += processCpuSeconds() - cpuBefore;
+        overlays += view.overlay().layerRedraws() - overlaysBefore;
+        display->removeOverlay(&ui);
+        state.ResumeTiming();
+    }
+    const auto perFrame = [&](double total) { return total / static_cast<double>(std::max<std::size_t>(frames, 1)); };
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["shadow_map_drawn"] = perFrame(static_cast<double>(shadowMaps));
+    state.counters["overlay_drawn"] = perFrame(static_cast<double>(overlays));
+    state.counters["cpu_ms_all_threads"] = perFrame(cpu * 1000.0);
+    state.SetLabel("level " + std::to_string(level + 1) + ", fractions of frames drawn again");
+}
+BENCHMARK(BM_PlayBusyLevelPresented)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_BuildPlayerAndBallMeshes(benchmark::State& state) {
     for (auto _ : state) {

@@ -6,7 +6,8 @@
 #   tools/render-compare.sh BEFORE_BINARY AFTER_BINARY [OUT_DIR] [WxH]
 #       OUT_DIR defaults to build/render-compare; WxH (both builds must know --window-size) to
 #       their default size. Writes OUT_DIR/render-{menu,aim,shot}.png (before left, after right)
-#       and a 3× enlargement of each shot's bottom-left quarter, render-*-detail.png.
+#       and a 3× enlargement of each shot's bottom-left quarter, render-*-detail.png, and prints
+#       for each moment how many pixels differ and by how much.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,9 +38,9 @@ for moment in "menu 1.0" "aim 8.0 --level $level --input $input" "shot 17.9 --le
     shoot "$before" "$name" "$at" $rest && mv "$scratch/$name.png" "$scratch/$name-before.png"
     # shellcheck disable=SC2086
     shoot "$after" "$name" "$at" $rest && mv "$scratch/$name.png" "$scratch/$name-after.png"
-    "$join" "$out/render-$name.png" "$scratch/$name-before.png" "$scratch/$name-after.png"
+    echo "$name: $("$join" "$out/render-$name.png" "$scratch/$name-before.png" "$scratch/$name-after.png")"
     read -r w h < <(file "$scratch/$name-after.png" | sed 's/.* \([0-9]*\) x \([0-9]*\).*/\1 \2/')
     "$join" "$out/render-$name-detail.png" "$scratch/$name-before.png" "$scratch/$name-after.png" \
-        --crop 0 $((h / 2)) $((w / 2)) $((h / 2)) --zoom 3
+        --crop 0 $((h / 2)) $((w / 2)) $((h / 2)) --zoom 3 >/dev/null
     echo "$out/render-$name.png"
 done

@@ -66,6 +66,7 @@ void writeFrameReport(engine::Runtime& runtime, const LaunchOptions& options, st
         auto first = p.firstShown();
         if (const auto end = p.firstFrameEnd(); end && (!first || *end < *first)) first = end;
         if (first) markLine(out, "first frame drawn", *first);
+        if (const auto content = p.firstContent()) markLine(out, "first frame with content", *content);
     } else if (const auto first = p.firstFrameEnd()) {
         markLine(out, "first frame", *first);
     }

@@ -26,20 +26,21 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
         return kExitNoDisplay;
     }
     if (const auto shown = display->firstShown()) runtime.frameProfile().markFirstShown(*shown);
+    display->watchForContent(runtime.frameProfile().recording());
     runtime.input().setScreenSize(display->size());
     runtime.app().setFramesShown(true);
     engine::UiOverlay ui([] { return engine::FontAtlas::forPixelSize(64.0f); });
     display->addOverlay(&ui);
     // Sound and rumble belong to the played game only; headless runs and screenshots stay silent.
-    // Rumble first: SDL's subsystems may not start on two threads at once, and the sound drivers'
-    // probe (a tenth of a second) runs on its own thread while the first frame is drawn.
+    // Rumble first: SDL's subsystems may not start on two threads at once. The sound drivers'
+    // probe (a tenth of a second, more without a sound card) runs on its own thread while the
+    // game goes on; the audio module takes the device over the frame after it is done and starts
+    // what was asked for meanwhile, so no frame waits for it.
     if (auto* haptics = runtime.module<engine::HapticsModule>()) haptics->openDevice();
-    auto* audio = runtime.module<engine::AudioModule>();
-    if (audio) audio->openDeviceInBackground();
-    // One whole frame before the scene is built, while the probe runs: the driver prepares what
-    // every frame draws with, so the scene's first frame does not pay for it.
+    if (auto* audio = runtime.module<engine::AudioModule>()) audio->openDeviceInBackground();
+    // One whole frame before the scene is built: the driver prepares what every frame draws
+    // with, so the scene's first frame does not pay for it.
     display->present(runtime);
-    if (audio) audio->openDevice();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -60,6 +61,7 @@ int runWindowed(engine::Runtime& runtime, const LaunchOptions& options) {
             if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }
     }
+    if (const auto content = display->firstContentShown()) runtime.frameProfile().markFirstContent(*content);
     return kExitOk;
 }
 

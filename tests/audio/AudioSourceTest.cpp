@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
@@ -161,6 +162,35 @@ TEST_F(Audio, ABackgroundOpenReportsAsADirectOne) {
         }
         audio.closeDevice();
     }
+}
+
+// Nothing waits for the device: what plays while it opens starts once it is open, at the
+// volume by then, and a source gone meanwhile is left out.
+TEST_F(Audio, WhatPlaysWhileTheDeviceOpensStartsOnceItIsOpen) {
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");
+    audio.openDeviceInBackground();
+    speaker.clip = tone("music", 5.0);
+    speaker.loop = true;
+    speaker.play();
+    speaker.playOneShot(shortClip);
+    auto& gone = world.create("gone").add<AudioSource>();
+    gone.playOneShot(shortClip);
+    world.runtime.destroy(gone.entity());
+    world.frame();
+    speaker.setVolume(0.5f);
+    // The frame hook takes the device over once the thread is done; the clock stands still.
+    while (audio.deviceOpening()) {
+        audio.onFrame(world.runtime, 0.0);
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(audio.deviceOpen());
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    int trackChannel = -1;
+    for (int c = 0; c < AudioModule::kTrackChannels; ++c)
+        if (Mix_Playing(c)) trackChannel = c;
+    ASSERT_GE(trackChannel, 0);
+    EXPECT_EQ(Mix_Volume(trackChannel, -1), MIX_MAX_VOLUME / 2);
+    audio.closeDevice();
 }
 
 // The dummy driver mixes into nothing: it exercises the real mixer without a sound card.

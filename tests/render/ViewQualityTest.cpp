@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/EglContext.h"
+#include "engine/render/FrameTarget.h"
 #include "engine/render/View.h"
 #include "engine/render/ViewQuality.h"
 #include "render/RenderTestScene.h"
@@ -53,10 +54,12 @@ TEST(ViewQualityTest, EveryRouteDrawsTheSamePicture) {
         engine::View view(engine::GlslDialect::Desktop330, route.quality);
         ASSERT_TRUE(view.ready());
         world.frame();
-        view.render(world.runtime, kSize, {&panel});
+        engine::FrameTarget output;
+        ASSERT_TRUE(output.ensure(kSize, 0, false));
+        view.render(world.runtime, kSize, {&panel}, output.drawFramebuffer());
+        output.resolve();
         EXPECT_EQ(view.sceneSize(), route.scene);
-        EXPECT_EQ(view.frameSize(), kSize);
-        const std::vector<std::uint8_t> pixels = view.readPixels();
+        const std::vector<std::uint8_t> pixels = output.readPixels();
         ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSize.x * kSize.y * 4));
         const auto at = [&](glm::vec2 p) {
             const std::size_t i = (static_cast<std::size_t>(p.y) * kSize.x + static_cast<std::size_t>(p.x)) * 4;

@@ -1,6 +1,7 @@
 // Puts PNG pictures side by side, left to right on a dark strip, into one PNG: the same moment
 // drawn two ways, compared at a glance. Optionally only a part of each, enlarged without
-// smoothing so single pixels show.
+// smoothing so single pixels show. Given two pictures of one size, it also prints how far apart
+// they are, pixel for pixel: a change meant to be invisible is checked by numbers, not the eye.
 //
 //   velmora_sidebyside OUT.png IN.png IN.png... [--crop X Y W H] [--zoom N]
 #include <stb_image.h>
@@ -51,6 +52,28 @@ Picture cut(const Picture& in, int x, int y, int w, int h, int zoom) {
     return out;
 }
 
+// How many pixels differ, by how much at most and on average (colour levels of 255).
+void printDifference(const Picture& a, const Picture& b) {
+    std::size_t differing = 0, overOne = 0;
+    int largest = 0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        int most = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int d = std::abs(a.rgba[i + k] - b.rgba[i + k]);
+            most = std::max(most, d);
+            sum += d;
+        }
+        differing += most > 0;
+        overOne += most > 1;
+        largest = std::max(largest, most);
+    }
+    const std::size_t pixels = a.rgba.size() / 4;
+    std::printf("pixels differing %zu of %zu (%.3f %%), by more than 1 level %zu, largest %d, mean %.4f levels\n",
+                differing, pixels, 100.0 * static_cast<double>(differing) / static_cast<double>(pixels), overOne,
+                largest, sum / (3.0 * static_cast<double>(pixels)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +94,7 @@ int main(int argc, char** argv) {
     }
     if (files.size() < 2) return usage();
 
-    std::vector<Picture> pictures;
+    std::vector<Picture> pictures, wholes;
     for (std::size_t i = 1; i < files.size(); ++i) {
         int w = 0, h = 0, n = 0;
         unsigned char* data = stbi_load(files[i].c_str(), &w, &h, &n, 4);
@@ -82,7 +105,10 @@ int main(int argc, char** argv) {
         Picture whole{w, h, std::vector<unsigned char>(data, data + static_cast<std::size_t>(w) * h * 4)};
         stbi_image_free(data);
         pictures.push_back(cut(whole, crop[0], crop[1], crop[2], crop[3], zoom));
+        wholes.push_back(std::move(whole));
     }
+    if (wholes.size() == 2 && wholes[0].width == wholes[1].width && wholes[0].height == wholes[1].height)
+        printDifference(wholes[0], wholes[1]);
 
     int width = kGap, height = 0;
     for (const Picture& p : pictures) {

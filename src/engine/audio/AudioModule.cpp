@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Log.h"
 
@@ -76,8 +78,7 @@ AudioModule::AudioModule() = default;
 
 AudioModule::~AudioModule() { closeDevice(); }
 
-std::string AudioModule::tryOpen() {
-    if (device_) return {};
+std::string AudioModule::tryOpen(std::unique_ptr<Device>& into) {
     std::string missing;
     const MixerLibrary* mix = MixerLibrary::get(missing);
     if (!mix) return "Audio: no output device (" + missing + ")";
@@ -93,35 +94,58 @@ std::string AudioModule::tryOpen() {
     mix->allocateChannels(kMixChannels);
     mix->reserveChannels(kTrackChannels);
     mix->groupChannels(kTrackChannels, kMixChannels - 1, kOneShotGroup);
-    device_ = std::move(device);
+    into = std::move(device);
     return {};
 }
 
 void AudioModule::openDeviceInBackground() {
     if (device_ || opening_.joinable()) return;
-    // The log is written from the main thread only: the reason waits for openDevice().
-    opening_ = std::thread([this] { openingError_ = tryOpen(); });
+    opened_ = false;
+    // The thread writes only its own members, read once it is joined; the log is written from
+    // the main thread.
+    opening_ = std::thread([this] {
+        openingError_ = tryOpen(openedDevice_);
+        opened_ = true;
+    });
 }
 
-void AudioModule::finishBackgroundOpen() {
-    if (opening_.joinable()) opening_.join();
+void AudioModule::finishBackgroundOpen(bool startWaiting) {
+    if (!startWaiting) waiting_.clear();
+    if (!opening_.joinable()) return;
+    opening_.join();
+    device_ = std::move(openedDevice_);
+    if (!openingError_.empty()) Log::warning(openingError_ + "; sounds stay silent");
+    openingError_.clear();
+    // What played meanwhile starts now. A source may forget itself while it starts: work on a copy.
+    const std::vector<AudioSource*> waiting = std::exchange(waiting_, {});
+    if (device_)
+        for (AudioSource* source : waiting) source->startOnDevice();
+}
+
+void AudioModule::onFrame(Runtime&, double) {
+    if (opened_ && opening_.joinable()) finishBackgroundOpen(true);
 }
 
 bool AudioModule::openDevice() {
-    std::string why;
     if (opening_.joinable()) {
-        finishBackgroundOpen();
-        why = std::move(openingError_);
-        openingError_.clear();
-    } else {
-        why = tryOpen();
+        finishBackgroundOpen(true);
+        return device_ != nullptr;
     }
+    if (device_) return true;
+    const std::string why = tryOpen(device_);
     if (!why.empty()) Log::warning(why + "; sounds stay silent");
     return device_ != nullptr;
 }
 
+void AudioModule::startWhenOpen(AudioSource* source) {
+    if (opening_.joinable() && std::find(waiting_.begin(), waiting_.end(), source) == waiting_.end())
+        waiting_.push_back(source);
+}
+
+void AudioModule::forget(AudioSource* source) { std::erase(waiting_, source); }
+
 void AudioModule::closeDevice() {
-    finishBackgroundOpen();
+    finishBackgroundOpen(false);  // closing: nothing more is to start
     if (!device_) return;
     const MixerLibrary& mix = device_->mix;
     mix.haltChannel(-1);

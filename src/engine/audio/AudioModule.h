@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioSource;
 
 // One line of the audio journal: what a source started or stopped, for tests and traces.
 struct AudioJournalEntry {
@@ -37,13 +39,20 @@ class AudioModule : public Module {
     // Opens the default output through the mixer. On failure writes one warning and keeps going
     // silently; returns whether the device is open.
     bool openDevice();
-    // Starts opening the device on a thread of its own (probing the sound drivers can take a
-    // tenth of a second) while start-up goes on; the next openDevice() waits for it and reports
-    // as if it had opened the device itself. Nothing else may touch the module until then, and
-    // no other SDL subsystem may be started meanwhile (SDL's start-up is not thread-safe).
+    // Starts opening the device on a thread of its own (probing the sound drivers takes a tenth
+    // of a second, more where there is no sound card) while the game goes on: the frame after
+    // it is done takes the device over, logs what openDevice() would have, and starts what the
+    // sources are playing by then (see AudioSource::startOnDevice). An openDevice() meanwhile
+    // waits for it. No other SDL subsystem may be started until then (SDL's start-up is not
+    // thread-safe).
     void openDeviceInBackground();
+    // Whether a background open is still to be taken over.
+    bool deviceOpening() const { return opening_.joinable(); }
     void closeDevice();
     bool deviceOpen() const { return device_ != nullptr; }
+
+    // Takes the background open over once it is done.
+    void onFrame(Runtime& runtime, double dt) override;
 
     const std::vector<AudioJournalEntry>& journal() const { return journal_; }
     void clearJournal() { journal_.clear(); }
@@ -58,15 +67,24 @@ class AudioModule : public Module {
     void stopVoice(int channel, const AudioClip& clip);
     int acquireTrackChannel();  // -1 when there is no device or every track channel is taken
     void releaseTrackChannel(int channel);
+    // A source that played while the device was opening, to be started once it is open; a
+    // source forgets itself when it goes away.
+    void startWhenOpen(AudioSource* source);
+    void forget(AudioSource* source);
 
   private:
     struct Device;
     bool sounding(int channel, const AudioClip& clip) const;
-    std::string tryOpen();  // why the device did not open; empty once it is open
-    void finishBackgroundOpen();
+    // Why the device did not open; empty once it is open in `into`.
+    static std::string tryOpen(std::unique_ptr<Device>& into);
+    // Joins the opening thread and takes its device; `startWaiting` then starts what played meanwhile.
+    void finishBackgroundOpen(bool startWaiting);
 
     std::thread opening_;
+    std::atomic<bool> opened_{false};  // the thread is done: joining will not wait
+    std::unique_ptr<Device> openedDevice_;
     std::string openingError_;
+    std::vector<AudioSource*> waiting_;
 
     std::unique_ptr<Device> device_;
     std::vector<AudioJournalEntry> journal_;

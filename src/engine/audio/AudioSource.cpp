@@ -42,6 +42,7 @@ void AudioSource::play() {
     track_ = {clip, 1.0f, now() + clip->length(), -1};
     trackPlaying_ = true;
     if (a) track_.channel = a->startVoice(clip, heard(1.0f), trackLoops_, trackChannel_);
+    if (a && track_.channel < 0) a->startWhenOpen(this);
     journal(AudioJournalEntry::Kind::Play, *clip, heard(1.0f), trackLoops_);
 }
 
@@ -66,7 +67,10 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     std::erase_if(oneShots_, [t](const Voice& v) { return v.endsAt <= t; });
     Voice v{std::move(oneShot), std::max(volumeScale, 0.0f), 0.0, -1};
     v.endsAt = t + v.clip->length();
-    if (AudioModule* a = audio()) v.channel = a->startVoice(v.clip, heard(v.scale), false, -1);
+    if (AudioModule* a = audio()) {
+        v.channel = a->startVoice(v.clip, heard(v.scale), false, -1);
+        if (v.channel < 0) a->startWhenOpen(this);
+    }
     journal(AudioJournalEntry::Kind::OneShot, *v.clip, std::min(heard(v.scale), 1.0f), false);
     oneShots_.push_back(std::move(v));
 }
@@ -75,6 +79,18 @@ int AudioSource::playingOneShots() const {
     const double t = now();
     return static_cast<int>(
         std::count_if(oneShots_.begin(), oneShots_.end(), [t](const Voice& v) { return v.endsAt > t; }));
+}
+
+void AudioSource::startOnDevice() {
+    AudioModule* a = audio();
+    if (!a) return;
+    if (isPlaying() && track_.channel < 0) {
+        if (trackChannel_ < 0) trackChannel_ = a->acquireTrackChannel();
+        track_.channel = a->startVoice(track_.clip, heard(1.0f), trackLoops_, trackChannel_);
+    }
+    const double t = now();
+    for (Voice& v : oneShots_)
+        if (v.channel < 0 && v.endsAt > t) v.channel = a->startVoice(v.clip, heard(v.scale), false, -1);
 }
 
 void AudioSource::onStart() {
@@ -92,7 +108,10 @@ void AudioSource::stopAll() {
 void AudioSource::onDisable() { stopAll(); }
 
 void AudioSource::onDestroy() {
-    if (AudioModule* a = audio()) a->releaseTrackChannel(trackChannel_);
+    if (AudioModule* a = audio()) {
+        a->forget(this);
+        a->releaseTrackChannel(trackChannel_);
+    }
     trackChannel_ = -1;
 }
 

@@ -33,6 +33,10 @@ class AudioSource : public Component {
     void playOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
     int playingOneShots() const;
 
+    // The device has just opened: starts the track and the one-shots this source still plays,
+    // at its volume now. Sounds asked for while it was opening start late instead of never.
+    void startOnDevice();
+
     void onStart() override;
     void onDisable() override;
     void onDestroy() override;

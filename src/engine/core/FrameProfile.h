@@ -61,6 +61,11 @@ class FrameProfile {
         if (!firstShown_) firstShown_ = at;
     }
     std::optional<Clock::time_point> firstShown() const { return firstShown_; }
+    // When the window first showed something other than a blank: a scene or an overlay.
+    void markFirstContent(Clock::time_point at) {
+        if (!firstContent_) firstContent_ = at;
+    }
+    std::optional<Clock::time_point> firstContent() const { return firstContent_; }
     const SceneMark* firstLoadOf(int scene) const;
 
   private:
@@ -83,6 +88,7 @@ class FrameProfile {
     std::optional<Clock::time_point> firstFrameEnd_;
     std::optional<Clock::time_point> lastFrameEnd_;
     std::optional<Clock::time_point> firstShown_;
+    std::optional<Clock::time_point> firstContent_;
 };
 
 }  // namespace engine

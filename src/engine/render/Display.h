@@ -41,14 +41,30 @@ class Display {
     void removeOverlay(OverlayPass* pass);
     const std::vector<OverlayPass*>& overlays() const { return overlays_; }
 
+    // A window shows its frames without keeping them: readPixels() has one to give only while
+    // frames are kept, each read back before it is shown (a few milliseconds a frame).
+    void keepFrames(bool on) { keepFrames_ = on; }
+    // Have the display note when it first shows something other than a blank (see
+    // showsContent), reading frames back until it does.
+    void watchForContent(bool on) { watchForContent_ = on; }
+
     // When the display first showed a frame; unset for displays nobody looks at.
     std::optional<std::chrono::steady_clock::time_point> firstShown() const { return firstShown_; }
+    // When it first showed something other than a blank, while watched for it.
+    std::optional<std::chrono::steady_clock::time_point> firstContentShown() const { return firstContentShown_; }
 
   protected:
+    bool keepingFrames() const { return keepFrames_; }
+    bool watchingForContent() const { return watchForContent_; }
+    void markContentShown() {
+        if (!firstContentShown_) firstContentShown_ = std::chrono::steady_clock::now();
+    }
     std::optional<std::chrono::steady_clock::time_point> firstShown_;
+    std::optional<std::chrono::steady_clock::time_point> firstContentShown_;
 
   private:
     std::vector<OverlayPass*> overlays_;
+    bool keepFrames_ = false, watchForContent_ = false;
 };
 
 }  // namespace engine

@@ -113,11 +113,15 @@ void FrameTarget::blitTo(std::uint32_t framebuffer, glm::ivec2 size) const {
 
 std::vector<std::uint8_t> FrameTarget::readPixels() const {
     if (!hasFrame_ || !plain_) return {};
-    const auto w = static_cast<std::size_t>(size_.x), h = static_cast<std::size_t>(size_.y);
+    return readFramebuffer(plain_, size_);
+}
+
+std::vector<std::uint8_t> FrameTarget::readFramebuffer(std::uint32_t framebuffer, glm::ivec2 size) {
+    const auto w = static_cast<std::size_t>(size.x), h = static_cast<std::size_t>(size.y);
     std::vector<std::uint8_t> bottomUp(w * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL counts rows from the bottom; images and screen points count from the top.
     std::vector<std::uint8_t> out(bottomUp.size());

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// A framebuffer the view draws into, which is both what a window shows and what screenshots
-// read. Multisampled, it draws into a second framebuffer and resolves into the plain one. Its
-// colour is a texture, so a later pass can read it. Needs a current GL context.
+// A framebuffer to draw into offscreen: the view's scene, an overlay layer, a frame that
+// screenshots read. Multisampled, it draws into a second framebuffer and resolves into the plain
+// one. Its colour is a texture, so a later pass can read it. Needs a current GL context.
 class FrameTarget {
   public:
     FrameTarget() = default;
@@ -28,6 +28,8 @@ class FrameTarget {
     void blitTo(std::uint32_t framebuffer, glm::ivec2 size) const;
     // RGBA, top row first, alpha forced opaque; empty before the first resolve.
     std::vector<std::uint8_t> readPixels() const;
+    // The same from any framebuffer (0: the window's, from its selected read buffer).
+    static std::vector<std::uint8_t> readFramebuffer(std::uint32_t framebuffer, glm::ivec2 size);
     glm::ivec2 size() const { return size_; }
     int samples() const { return samples_; }
 

@@ -57,6 +57,7 @@ void MeshCache::upload(Gpu& gpu, const Mesh& mesh) {
     for (std::uint32_t index : mesh.indices) indicesValid = indicesValid && index < mesh.positions.size();
     gpu.indexCount = indicesValid ? static_cast<int>(mesh.indices.size() / 3 * 3) : 0;
     gpu.version = mesh.version;
+    gpu.serial = ++uploads_;
 
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

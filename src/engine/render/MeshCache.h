@@ -16,6 +16,9 @@ class MeshCache {
         std::uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
         std::uint64_t version = 0;
+        // Which upload the buffers hold, unique over every mesh this cache ever uploaded: two
+        // equal serials are the same vertices, even where a freed mesh's address came back.
+        std::uint64_t serial = 0;
         glm::vec3 centre{0.0f};  // of the local bounds, for sorting see-through meshes
         float radius = 0.0f;     // of a sphere about the centre holding every vertex, for culling
         std::weak_ptr<Mesh> source;
@@ -36,6 +39,7 @@ class MeshCache {
     static void release(Gpu& gpu);
 
     std::unordered_map<const Mesh*, Gpu> entries_;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace engine

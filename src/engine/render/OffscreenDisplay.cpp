@@ -25,6 +25,7 @@ std::unique_ptr<OffscreenDisplay> OffscreenDisplay::open(glm::ivec2 size) {
 
 OffscreenDisplay::~OffscreenDisplay() {
     if (context_) context_->makeCurrent();
+    frame_.release();
     view_.reset();
 }
 
@@ -35,12 +36,14 @@ bool OffscreenDisplay::pollEvents(Runtime& runtime) {
 
 void OffscreenDisplay::present(Runtime& runtime) {
     context_->makeCurrent();
-    view_->render(runtime, size_, overlays());
+    if (!frame_.ensure(size_, 0, false)) return;
+    view_->render(runtime, size_, overlays(), frame_.drawFramebuffer());
+    frame_.resolve();
 }
 
 std::vector<std::uint8_t> OffscreenDisplay::readPixels() {
     context_->makeCurrent();
-    return view_->readPixels();
+    return frame_.readPixels();
 }
 
 }  // namespace engine

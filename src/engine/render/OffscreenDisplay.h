@@ -25,6 +25,7 @@ class OffscreenDisplay : public Display {
     OffscreenDisplay() = default;
     std::unique_ptr<EglContext> context_;  // declared first: the view's GL objects die before it
     std::unique_ptr<View> view_;
+    FrameTarget frame_;  // what the view draws into and screenshots read
     glm::ivec2 size_{0};
 };
 

@@ -11,7 +11,7 @@ OverlayFontTexture::~OverlayFontTexture() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void OverlayFontTexture::prepare() {
+bool OverlayFontTexture::prepare() {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     if (!rendererReady_) {
         // The renderer uploads whatever four-byte pixels the atlas holds when it makes its
@@ -33,7 +33,7 @@ void OverlayFontTexture::prepare() {
         int width = 0, height = 0;
         atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
     }
-    if (!atlas.TexPixelsAlpha8) return;  // nothing built since the last upload
+    if (!atlas.TexPixelsAlpha8) return false;  // nothing built since the last upload
     if (!texture_) glGenTextures(1, &texture_);
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
@@ -51,6 +51,7 @@ void OverlayFontTexture::prepare() {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture_)));
     atlas.ClearTexData();
+    return true;
 }
 
 }  // namespace engine

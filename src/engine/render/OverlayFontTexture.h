@@ -16,8 +16,9 @@ class OverlayFontTexture {
     OverlayFontTexture& operator=(const OverlayFontTexture&) = delete;
 
     // Before the renderer's first frame: makes its device objects without its own copy of the
-    // atlas. Then at every frame: uploads the atlas whenever it has been (re)built since.
-    void prepare();
+    // atlas. Then at every frame: uploads the atlas whenever it has been (re)built since; true
+    // when it did.
+    bool prepare();
 
   private:
     std::uint32_t texture_ = 0;

@@ -11,11 +11,15 @@
 
 namespace engine {
 
-OverlayFrame::OverlayFrame(GlslDialect dialect) {
+OverlayFrame::OverlayFrame(GlslDialect dialect) : layer_(dialect) {
     ImGuiIO& io = ImGui::GetIO();
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     FontAtlas::load();
     ready_ = ImGui_ImplOpenGL3_Init(dialect == GlslDialect::Es300 ? "#version 300 es" : "#version 330 core");
+    if (ready_ && !layer_.ready()) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ready_ = false;
+    }
     if (!ready_) Log::error("The overlay renderer could not start; drawing the scene without overlays");
 }
 
@@ -25,7 +29,8 @@ OverlayFrame::~OverlayFrame() {
     FontAtlas::unload();
 }
 
-void OverlayFrame::draw(Runtime& runtime, glm::ivec2 size, double dt, std::vector<OverlayPass*> passes) {
+void OverlayFrame::draw(Runtime& runtime, glm::ivec2 size, double dt, std::vector<OverlayPass*> passes,
+                        std::uint32_t output) {
     if (!ready_) return;
     context_.makeCurrent();
     ImGuiIO& io = ImGui::GetIO();
@@ -36,14 +41,15 @@ void OverlayFrame::draw(Runtime& runtime, glm::ivec2 size, double dt, std::vecto
     for (bool& down : io.MouseDown) down = false;
 
     FontAtlas::buildPending();  // sizes first asked for in the last frame
-    fontTexture_.prepare();
+    const bool fontUploaded = fontTexture_.prepare();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     std::stable_sort(passes.begin(), passes.end(),
                      [](const OverlayPass* a, const OverlayPass* b) { return a->order() < b->order(); });
     for (OverlayPass* pass : passes) pass->draw(runtime, size);
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (layer_.update(*ImGui::GetDrawData(), size, fontUploaded)) ++layerRedraws_;
+    layer_.blend(output, size);
 }
 
 }  // namespace engine

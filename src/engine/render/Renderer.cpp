@@ -99,6 +99,7 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    stats_.drewScene = true;
     const glm::vec3 eye = camera->transform().position();
     collect(runtime, eye);
 
@@ -121,9 +122,14 @@ void Renderer::render(Runtime& runtime, glm::ivec2 size, std::uint32_t framebuff
     batchSurfaces(view);
     uploadInstances();
     if (shadows) {
-        depth_->use();
-        setMat4(*depth_, "uMatrix", lightViewProjection);
-        drawShadows();
+        DrawSignature casters = shadowSignature(lightViewProjection);
+        if (casters != shadowDrawn_) {
+            depth_->use();
+            setMat4(*depth_, "uMatrix", lightViewProjection);
+            drawShadows();
+            shadowDrawn_ = std::move(casters);
+            stats_.shadowMapDrawn = true;
+        }
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -264,6 +270,18 @@ void Renderer::drawShadows() {
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+DrawSignature Renderer::shadowSignature(const glm::mat4& lightViewProjection) const {
+    DrawSignature s;
+    s.add(lightViewProjection);
+    for (const InstanceBatches::Batch& b : shadowBatches_.batches()) {
+        s.add(b.key.mesh->serial);
+        s.add(b.key.doubleSided);
+        s.add(b.count);
+        for (std::size_t i = b.first; i < b.first + b.count; ++i) s.add(shadowBatches_.instances()[i].model);
+    }
+    return s;
 }
 
 void Renderer::setSceneUniforms(ShaderProgram& p, const Camera& camera, glm::ivec2 size, const Light* light,

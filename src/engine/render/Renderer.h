@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawSignature.h"
 #include "engine/render/InstanceBatches.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/ShaderProgram.h"
@@ -29,9 +30,11 @@ class Renderer {
 
     struct Stats {
         int opaque = 0, transparent = 0, shadowCasters = 0, spriteVertices = 0;
-        int culled = 0;      // surfaces and casters skipped as out of the camera's or the sun's view
-        int drawCalls = 0;   // of meshes, shadows included: one per batch of instances
-        long triangles = 0;  // sent to be drawn, shadows included
+        int culled = 0;               // surfaces and casters skipped as out of the camera's or the sun's view
+        int drawCalls = 0;            // of meshes, shadows included: one per batch of instances
+        long triangles = 0;           // sent to be drawn, shadows included
+        bool drewScene = false;       // from a camera, not the blank of a frame without one
+        bool shadowMapDrawn = false;  // false when the last frame's map still held
     };
 
     explicit Renderer(GlslDialect dialect, const ViewQuality& quality = {});
@@ -61,6 +64,8 @@ class Renderer {
     void uploadInstances();
     void drawBatch(const InstanceBatches::Batch& batch, std::size_t firstInstance);
     void drawShadows();
+    // What the shadow map would be drawn from this frame: the sun's matrix and every caster.
+    DrawSignature shadowSignature(const glm::mat4& lightViewProjection) const;
     // Which of a run of batches a program draws: those whose patterns never discard, the others, or all.
     enum class Patterns { Solid, Discarding, All };
     void drawSurfaces(ShaderProgram& p, std::size_t from, std::size_t to, Patterns which);
@@ -85,6 +90,9 @@ class Renderer {
     std::vector<std::string> warnedPatterns_;
     Stats stats_;
     bool shadowsOn_ = false;
+    // What the shadow map holds. Drawing it is a fifth of a frame on a software rasteriser, and
+    // while nothing that casts moves and the sun's box stays put, it would come out the same.
+    DrawSignature shadowDrawn_;
 };
 
 }  // namespace engine

@@ -182,7 +182,8 @@ layout(location = 0) out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
-    vec3 centre = texture(uScene, vUv).rgb;
+    // The scene is the output's size: the pixel's own texel, unfiltered.
+    vec3 centre = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
     // Taps on the pixel's corners: each is a free 2×2 average of its neighbours.
     float nw = luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
     float ne = luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
@@ -205,6 +206,19 @@ void main() {
     float l = luma(outer);
     fragColor = vec4(l < lo || l > hi ? inner : outer, 1.0);
 }
+)";
+
+const char* const ShaderSources::layerVertex = R"(
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uSize;
+void main() { gl_Position = vec4(aPixel / uSize * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+const char* const ShaderSources::layerFragment = R"(
+uniform sampler2D uLayer;
+layout(location = 0) out vec4 fragColor;
+// The layer is the output's size: each pixel takes its own texel, unfiltered.
+void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 )";
 
 }  // namespace engine

@@ -24,6 +24,9 @@ struct ShaderSources {
     // multisampling (see EdgeSmoothing).
     static const char* const screenVertex;
     static const char* const smoothEdgesFragment;
+    // The overlay's finished layer blended over the frame, pixel for pixel (see OverlayLayer).
+    static const char* const layerVertex;
+    static const char* const layerFragment;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameContent.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const std::string& title, glm
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The view draws into its own multisampled target; the window only shows the result.
+    // The view draws its scene into a target of its own, depth included; the window's buffers
+    // only take the finished frame.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     display->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -50,6 +52,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const std::string& title, glm
 WindowDisplay::~WindowDisplay() {
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);
+        contentProbe_.release();
         view_.reset();
         SDL_GL_DeleteContext(context_);
     }
@@ -78,14 +81,30 @@ bool WindowDisplay::pollEvents(Runtime& runtime) {
 void WindowDisplay::present(Runtime& runtime) {
     SDL_GL_MakeCurrent(window_, context_);
     const glm::ivec2 pixels = size();
-    view_->render(runtime, pixels, overlays());
-    view_->showOn(0, pixels);
+    view_->render(runtime, pixels, overlays(), 0);
+    // The frame is only readable in the back buffer, before the swap.
+    if (keepingFrames()) {
+        kept_ = FrameTarget::readFramebuffer(0, pixels);
+        keptSize_ = pixels;
+    }
+    const bool look = watchingForContent() && !firstContentShown_ && view_->lastFrameHadContent();
+    // What the frame shows is judged on every fourth pixel each way: a sixteenth of the readback.
+    std::vector<std::uint8_t> sample;
+    if (look && contentProbe_.ensure(glm::max(pixels / 4, glm::ivec2(1)), 0, false)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, contentProbe_.drawFramebuffer());
+        const glm::ivec2 small = contentProbe_.size();
+        glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        contentProbe_.resolve();
+        sample = contentProbe_.readPixels();
+    }
     SDL_GL_SwapWindow(window_);
+    if (look && showsContent(sample)) {
+        markContentShown();
+        contentProbe_.release();
+    }
 }
 
-std::vector<std::uint8_t> WindowDisplay::readPixels() {
-    SDL_GL_MakeCurrent(window_, context_);
-    return view_->readPixels();
-}
+std::vector<std::uint8_t> WindowDisplay::readPixels() { return kept_; }
 
 }  // namespace engine

@@ -20,14 +20,18 @@ class WindowDisplay : public Display {
     bool pollEvents(Runtime& runtime) override;
     void present(Runtime& runtime) override;
     glm::ivec2 size() const override;  // of the framebuffer, in pixels
+    // Empty unless frames are kept (see Display::keepFrames).
     std::vector<std::uint8_t> readPixels() override;
-    glm::ivec2 frameSize() const override { return view_->frameSize(); }
+    glm::ivec2 frameSize() const override { return keptSize_; }
 
   private:
     WindowDisplay() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<View> view_;
+    std::vector<std::uint8_t> kept_;  // the last frame, read back before its swap
+    FrameTarget contentProbe_;        // a small copy of the frame, while watched for content
+    glm::ivec2 keptSize_{0};
     WindowEvents events_;
 };
 
