@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes the README's screenshot of the chest room: two key levels won headless into a scratch
-# data folder (a key each), then the third key level won offscreen with taps that open the room
+# Writes the README's screenshot of the chest room: a key level won twice headless into a scratch
+# data folder (a key each time), then a second key level won offscreen with taps that open the room
 # from the passed screen and open two chests.
 #
 #   tools/chest-room-screenshot.sh [OUT.png] [path/to/velmora]
@@ -24,14 +24,15 @@ command -v xvfb-run >/dev/null || {
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# Stored levels 12 and 26 (files level13 and level27): their winning inputs pick up the key.
-for level in 12 26; do
+# Stored level 12 (file level13): its winning input picks up the key, and a replay picks it up again.
+for level in 12 12; do
     input="$root/assets/solutions/$(printf 'level%02d.json' $((level + 1)))"
     "$velmora" --headless --data-dir "$scratch/data" --scene MainMenu --level "$level" --input "$input" \
         --seconds 16 >/dev/null 2>&1
 done
 
-# Level 36 is won at about 10 s and its passed screen is up 5 s later, with the chest button.
+# Level 36's winning input picks up the third key and wins at about 11 s; its passed screen is up
+# 5 s later, with the chest button.
 python3 - "$root/assets/solutions/level37.json" "$scratch/input.json" <<'PY'
 import json, sys
 script = json.load(open(sys.argv[1]))
