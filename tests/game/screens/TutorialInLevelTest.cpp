@@ -120,6 +120,19 @@ TEST(TutorialInLevel, ASwipeAlongTheHandsPathKicks) {
     }
 }
 
+struct Box {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    bool meets(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
+Box boxOf(const engine::UiNode& n) {
+    Box b;
+    for (glm::vec2 c : n.bounds.screenCorners()) {
+        b.lo = glm::min(b.lo, c);
+        b.hi = glm::max(b.hi, c);
+    }
+    return b;
+}
+
 // The fingertip as the picture shows it: the top of the hand sprite's finger, laid out through the
 // hand's drawn rectangle the way the overlay places a sprite's points.
 std::optional<glm::vec2> drawnFingertip(LevelRun& run) {
@@ -165,6 +178,18 @@ TEST(TutorialInLevel, TheDrawnHandStrokesFromTheBallOnScreenTowardTheAim) {
             run.runUntil(run.time() + 1.0 / 60.0);
             const std::optional<glm::vec2> tip = drawnFingertip(run);
             ASSERT_TRUE(tip.has_value()) << "frame " << frame;
+            if (c.play) {  // with the menu gone the stroke crosses no button that takes a press
+                const auto nodes = engine::UiTree::collect(run.runtime(), LevelRun::kScreen);
+                for (const engine::UiNode& h : nodes) {
+                    if (h.entity->name() != "TutorialHand") continue;
+                    for (const engine::UiNode& n : nodes) {
+                        if (!n.interactable || n.alpha <= 0.0f || !engine::UiTree::takesPointer(n) ||
+                            !n.entity->get<engine::Button>())
+                            continue;
+                        EXPECT_FALSE(boxOf(h).meets(boxOf(n))) << n.entity->name() << ", frame " << frame;
+                    }
+                }
+            }
             const glm::vec3 b =
                 engine::Camera::main()->worldToScreenPoint(ball->transform().position(), LevelRun::kScreen);
             const glm::vec2 from{b.x, b.y};
@@ -186,19 +211,6 @@ TEST(TutorialInLevel, TheDrawnHandStrokesFromTheBallOnScreenTowardTheAim) {
         EXPECT_GT(furthest, 0.9f);       // and reaches the aim
         EXPECT_LE(restarts, 2);          // 75 frames hold two loops' starts at most
     }
-}
-
-struct Box {
-    glm::vec2 lo{1e9f}, hi{-1e9f};
-    bool meets(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
-};
-Box boxOf(const engine::UiNode& n) {
-    Box b;
-    for (glm::vec2 c : n.bounds.screenCorners()) {
-        b.lo = glm::min(b.lo, c);
-        b.hi = glm::max(b.hi, c);
-    }
-    return b;
 }
 
 // With the menu up and its buttons showing: one hint text at a time, and no text or camera hand
