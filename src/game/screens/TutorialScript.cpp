@@ -84,14 +84,29 @@ void TutorialScript::SetAnimation() {
     handler.kill();
     hand->setActive(true);
     // Each stroke starts on the ball at the kicker's feet, where a touch takes the swipe (a touch
-    // on the grass beside it turns the camera), and runs to where the kick should go.
-    if (auto* rect = hand->get<engine::RectTransform>()) rect->setPosition(strokeStart());
+    // on the grass beside it turns the camera), and runs to where the kick should go. Both ends
+    // are taken again at every step through the camera as it is then: the hint starts in the
+    // level's first frame, before the camera rig has put the camera on the aim view, and ends
+    // fixed then would leave the hand stroking where the ball was never drawn.
+    placeHand(0.0f);
     const glm::vec2 aim = aimPoint();
     if (swipeLabel && !passText.empty() && !shootText.empty()) swipeLabel->text = aimsAtMate() ? passText : shootText;
-    handler = engine::Tweens::move(*hand, {aim.x, aim.y, 0.0f}, kSwipeSeconds)
+    // The tween belongs to the hand, as any move of it would, so that one kill on the hand ends it.
+    engine::Handle<TutorialScript> self(this);
+    handler = engine::Tweens::value(
+                  runtime(), 0.0f, 1.0f, kSwipeSeconds,
+                  [self](float k) {
+                      if (self) self->placeHand(k);
+                  },
+                  hand.get())
                   .setLoops(-1, engine::LoopMode::Restart)
                   .handle();
     runtime().emit("SetAnimation", {{"x", aim.x}, {"y", aim.y}});
+}
+
+void TutorialScript::placeHand(float along) {
+    if (auto* rect = hand ? hand->get<engine::RectTransform>() : nullptr)
+        rect->setPosition(glm::mix(strokeStart(), aimPoint(), along));
 }
 
 void TutorialScript::stopHand() {

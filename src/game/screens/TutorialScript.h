@@ -72,6 +72,8 @@ class TutorialScript : public engine::Component {
 
   private:
     void stopHand();
+    // The hand's fingertip this far (0..1) along the stroke as the camera now sees it.
+    void placeHand(float along);
     const engine::Entity* aimedMate() const;
 };
 

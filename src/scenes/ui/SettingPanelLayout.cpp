@@ -17,7 +17,9 @@ namespace {
 constexpr int kSortOrder = 10;  // over the in-level screens and the hints, under the ads
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kCardHeight = 1340.0f;
-constexpr float kFirstRowY = 300.0f, kRowStep = 190.0f;
+// The rows sit high enough that the last link button keeps to the card's bottom edge the margin
+// the switch rows keep to its sides, under the title's room at the top.
+constexpr float kFirstRowY = 360.0f, kRowStep = 190.0f;
 constexpr float kLinkStep = 150.0f;
 constexpr glm::vec2 kLinkSize{620.0f, 120.0f};
 

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/EngineModules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
+#include "game/data/GameAssets.h"
 #include "game/data/ScreenLooks.h"
 #include "game/feedback/AudioManager.h"
 #include "scenes/ui/SettingPanelLayout.h"
@@ -34,7 +41,8 @@ struct SettingsWorld : testing_support::TestWorld {
         runtime.input().setScreenSize({1080, 1920});
     }
 
-    void startLevel() {
+    void startLevel(const std::vector<velmora::SettingsLink>& links = {
+                        {"PrivacyBtn", "PRIVACY", "https://velmora.example/privacy"}}) {
         engine::Entity& e = create("AudioManager");
         effects = &e.add<engine::AudioSource>();
         crowd = &create("CrowdSpeaker", &e).add<engine::AudioSource>();
@@ -42,7 +50,7 @@ struct SettingsWorld : testing_support::TestWorld {
         auto& audio = e.add<AudioManager>();
         audio.crowedSpeaker = crowd;
         audio.ambience = ambience;
-        root = &velmora::buildSettingPanel(runtime, {{"PrivacyBtn", "PRIVACY", "https://velmora.example/privacy"}});
+        root = &velmora::buildSettingPanel(runtime, links);
         panel = root->get<SettingPanel>();
         frame();
     }
@@ -145,6 +153,42 @@ TEST(SettingPanel, LinksOnlySayWhatWouldOpen) {
     w.panel->OpenURL("");
     EXPECT_TRUE(w.log.contains("URL is empty. Set a valid URL in the Inspector.", engine::LogLevel::Warning));
     EXPECT_EQ(testing_support::traceLines(w.runtime.trace(), "OpenURL").size(), 1u);
+}
+
+// With the shipped links, every button on the card keeps off its edges by at least the margin the
+// switch rows keep to its sides; the close button alone sits on the corner, as drawn.
+TEST(SettingPanel, EveryButtonKeepsTheRowsMarginToTheCardsEdges) {
+    SettingsWorld w;
+    w.startLevel(
+        velmora::GameAssets::loadSettingsLinks(std::filesystem::path(VELMORA_ASSETS_DIR) / "ui" / "settings.json"));
+    w.open();
+    const auto nodes = engine::UiTree::collect(w.runtime, {1080, 1920});
+    const auto box = [&](const std::string& name) {
+        for (const engine::UiNode& n : nodes) {
+            if (n.entity->name() != name) continue;
+            glm::vec2 lo{1e9f}, hi{-1e9f};
+            for (const glm::vec2 c : n.bounds.screenCorners()) {
+                lo = glm::min(lo, c);
+                hi = glm::max(hi, c);
+            }
+            return std::pair{lo, hi};
+        }
+        ADD_FAILURE() << name << " is not drawn";
+        return std::pair{glm::vec2(0.0f), glm::vec2(0.0f)};
+    };
+    const auto [cardLo, cardHi] = box("SettingsCard");
+    const auto [rowLo, rowHi] = box("SoundRow");
+    const float margin = std::min(rowLo.x - cardLo.x, cardHi.x - rowHi.x);
+    ASSERT_GT(margin, 20.0f);
+    int buttons = 0;
+    for (const engine::UiNode& n : nodes) {
+        if (!n.entity->get<engine::Button>() || n.entity->name() == "SettingsCloseBtn") continue;
+        ++buttons;
+        const auto [lo, hi] = box(n.entity->name());
+        const float nearest = std::min({lo.x - cardLo.x, cardHi.x - hi.x, lo.y - cardLo.y, cardHi.y - hi.y});
+        EXPECT_GE(nearest, margin - 0.5f) << n.entity->name();
+    }
+    EXPECT_EQ(buttons, 6);  // three switches, RATE US and the two links
 }
 
 TEST(SettingPanel, TheCloseButtonHidesThePanel) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiTree.h"
+#include "game/ball/BallController.h"
 #include "game/players/MatePlayer.h"
 #include "game/players/PlayerManager.h"
 #include "game/screens/TutorialScript.h"
@@ -125,6 +131,86 @@ Box boxOf(const engine::UiNode& n) {
         b.hi = glm::max(b.hi, c);
     }
     return b;
+}
+
+// The fingertip as the picture shows it: the top of the hand sprite's finger, laid out through the
+// hand's drawn rectangle the way the overlay places a sprite's points.
+std::optional<glm::vec2> drawnFingertip(LevelRun& run) {
+    for (const engine::UiNode& n : engine::UiTree::collect(run.runtime(), LevelRun::kScreen)) {
+        if (n.entity->name() != "TutorialHand" || n.alpha <= 0.0f) continue;
+        const engine::Image* image = n.entity->get<engine::Image>();
+        const engine::SpriteDef* def = image ? engine::SpriteLibrary::shared().find(image->sprite) : nullptr;
+        if (!def || def->layers.empty()) return std::nullopt;
+        const glm::vec4 finger = def->layers.front().box;
+        const glm::vec2 u{(finger.x + finger.z) * 0.5f, finger.y};
+        const glm::vec2 size = n.bounds.size();
+        return n.bounds.screenPoint({n.bounds.min.x + u.x * size.x, n.bounds.min.y + (1.0f - u.y) * size.y});
+    }
+    return std::nullopt;
+}
+
+// Where the hand is drawn, frame by frame over a whole loop, against the ball as the camera that
+// draws the frame shows it: each stroke begins with the fingertip on the ball and runs straight
+// on toward the aim, with the menu up and after PLAY alike.
+TEST(TutorialInLevel, TheDrawnHandStrokesFromTheBallOnScreenTowardTheAim) {
+    const struct {
+        int level;
+        bool play;
+    } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stored level " + std::to_string(c.level) + (c.play ? ", after PLAY" : ", menu up"));
+        LevelRun run(c.level);
+        run.runUntil(0.3);
+        TutorialScript* script = hints(run);
+        ASSERT_NE(script, nullptr);
+        if (c.play) {
+            run.tap("PlayBtn");
+            run.runUntil(run.time() + 0.5);
+        }
+        // The third level shows the camera hint first; once it is followed the swipe hint runs.
+        if (script->tutroialtype == velmora::tutroialType::horizontal) script->OnCameraDrag(false);
+        const velmora::BallController* ball = run.runtime().findFirst<velmora::BallController>();
+        ASSERT_NE(ball, nullptr);
+        float nearestStart = 1e9f, furthest = 0.0f, worstAside = 0.0f;
+        int restarts = 0;
+        float previous = -1.0f;
+        for (int frame = 0; frame < 75; ++frame) {
+            run.runUntil(run.time() + 1.0 / 60.0);
+            const std::optional<glm::vec2> tip = drawnFingertip(run);
+            ASSERT_TRUE(tip.has_value()) << "frame " << frame;
+            if (c.play) {  // with the menu gone the stroke crosses no button that takes a press
+                const auto nodes = engine::UiTree::collect(run.runtime(), LevelRun::kScreen);
+                for (const engine::UiNode& h : nodes) {
+                    if (h.entity->name() != "TutorialHand") continue;
+                    for (const engine::UiNode& n : nodes) {
+                        if (!n.interactable || n.alpha <= 0.0f || !engine::UiTree::takesPointer(n) ||
+                            !n.entity->get<engine::Button>())
+                            continue;
+                        EXPECT_FALSE(boxOf(h).meets(boxOf(n))) << n.entity->name() << ", frame " << frame;
+                    }
+                }
+            }
+            const glm::vec3 b =
+                engine::Camera::main()->worldToScreenPoint(ball->transform().position(), LevelRun::kScreen);
+            const glm::vec2 from{b.x, b.y};
+            const glm::vec2 stroke = script->aimPoint() - from;
+            ASSERT_GT(glm::length(stroke), 300.0f);
+            const float along = glm::dot(*tip - from, stroke) / glm::dot(stroke, stroke);
+            const float aside = glm::length(*tip - from - along * stroke);
+            worstAside = std::max(worstAside, aside);
+            nearestStart = std::min(nearestStart, glm::distance(*tip, from));
+            furthest = std::max(furthest, along);
+            if (along < previous) {  // only ever back to the ball, as the next loop begins
+                ++restarts;
+                EXPECT_LT(along, 0.1f) << "frame " << frame;
+            }
+            previous = along;
+        }
+        EXPECT_LT(worstAside, 12.0f);    // on the straight line from the ball to the aim
+        EXPECT_LT(nearestStart, 40.0f);  // the loop starts on the ball
+        EXPECT_GT(furthest, 0.9f);       // and reaches the aim
+        EXPECT_LE(restarts, 2);          // 75 frames hold two loops' starts at most
+    }
 }
 
 // With the menu up and its buttons showing: one hint text at a time, and no text or camera hand
