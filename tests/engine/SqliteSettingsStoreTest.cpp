@@ -301,4 +301,36 @@ TEST_F(SqliteStore, AFailedWriteIsRemembered) {
     EXPECT_EQ(store->getInt("coins"), 3);
 }
 
+// A write that fails inside a group may end its transaction with it (a full disk does): the
+// group's later writes must not then commit one by one and store half of the move.
+TEST_F(SqliteStore, AGroupWhoseWriteFailedStoresNoneOfItsLaterWrites) {
+    const fs::path file = dir / "settings.db";
+    auto store = SqliteSettingsStore::open(file);
+    ASSERT_TRUE(store);
+    store->setInt("coins", 100);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    // The item's write fails and rolls the whole transaction back, as SQLite does on a full disk.
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER failItem BEFORE INSERT ON settings WHEN NEW.key = 'football3' "
+                           "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    engine::LogCapture log;
+    store->beginGroup("purchase");
+    store->setInt("coins", 40);
+    store->setInt("football3", 2);
+    store->setInt("football0", 1);
+    store->commitGroup();
+    EXPECT_TRUE(store->writeFailed());
+
+    auto reopened = SqliteSettingsStore::open(file);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getInt("coins"), 100);
+    EXPECT_FALSE(reopened->hasKey("football3"));
+    EXPECT_FALSE(reopened->hasKey("football0")) << "a write after the failed one committed on its own";
+}
+
 }  // namespace

@@ -211,32 +211,34 @@ bool SqliteSettingsStore::hasKey(const std::string& key) const {
 }
 
 void SqliteSettingsStore::write(sqlite3_stmt* s, const std::string& key) {
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE) {
-        writeFailed_ = true;
-        groupFailed_ = groupOpen_;
-        Log::error("Settings store could not write '" + key + "': " + sqlite3_errmsg(db_));
+    // Once a group has failed its transaction may be gone with it (a full disk ends it): a later
+    // write of the group would commit on its own and store half of the move, so it is left out.
+    if (!(inGroup_ && groupFailed_)) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(s) != SQLITE_DONE) {
+            writeFailed_ = true;
+            groupFailed_ = inGroup_;
+            Log::error("Settings store could not write '" + key + "': " + sqlite3_errmsg(db_));
+        }
+        sqlite3_reset(s);
     }
-    sqlite3_reset(s);
     sqlite3_clear_bindings(s);
 }
 
 void SqliteSettingsStore::openGroup(const std::string& move) {
-    groupFailed_ = false;
+    inGroup_ = true;
     // IMMEDIATE takes the write lock now, so the commit cannot meet another writer half way.
-    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    groupOpen_ = rc == SQLITE_OK;
-    if (!groupOpen_) {
-        // The writes then commit one by one, as outside a group; the failure is reported once.
+    groupFailed_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (groupFailed_) {
+        // None of the move is written then, rather than its writes one by one; reported once.
         writeFailed_ = true;
         Log::error("Settings store could not begin the writes of '" + move + "': " + sqlite3_errmsg(db_));
     }
 }
 
 void SqliteSettingsStore::closeGroup() {
-    if (!groupOpen_) return;
-    groupOpen_ = false;
+    if (!inGroup_) return;
+    inGroup_ = false;
     if (!groupFailed_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
     if (!groupFailed_) {
         writeFailed_ = true;
@@ -265,10 +267,11 @@ void SqliteSettingsStore::setString(const std::string& key, const std::string& v
 void SqliteSettingsStore::deleteKey(const std::string& key) { write(statements_->erase, key); }
 
 void SqliteSettingsStore::deleteAll() {
+    if (inGroup_ && groupFailed_) return;  // as in write(): never half of a failed group
     sqlite3_stmt* s = statements_->eraseAll;
     if (sqlite3_step(s) != SQLITE_DONE) {
         writeFailed_ = true;
-        groupFailed_ = groupOpen_;
+        groupFailed_ = inGroup_;
         Log::error(std::string("Settings store could not clear: ") + sqlite3_errmsg(db_));
     }
     sqlite3_reset(s);

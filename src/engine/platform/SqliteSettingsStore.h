@@ -60,8 +60,8 @@ class SqliteSettingsStore : public SettingsStore {
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     bool writeFailed_ = false;
-    bool groupOpen_ = false;    // a transaction of a write group is open
-    bool groupFailed_ = false;  // a write of the open group failed: the group rolls back
+    bool inGroup_ = false;      // between the outermost group's begin and commit
+    bool groupFailed_ = false;  // the group could not begin or one of its writes failed: none of it lands
 };
 
 }  // namespace engine
