@@ -1,7 +1,7 @@
 // The served remote value "AdsSequence": parsed, applied to the pacing, and written back.
 #include "FuzzInput.h"
-#include "services/AdSequenceFetcher.h"
-#include "services/GenericVariables.h"
+#include "services/ads/AdSequenceFetcher.h"
+#include "services/ads/GenericVariables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AdSequenceFetcher::AdsSequence record;

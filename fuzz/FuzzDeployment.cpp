@@ -1,6 +1,6 @@
 // The ad unit identifiers, assets/deployment.json.
 #include "FuzzInput.h"
-#include "services/AdsIds.h"
+#include "services/ads/AdsIds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = fuzz::file(data, size, "deployment.json");

@@ -1,10 +1,10 @@
 // The SDK stand-ins' profile (--sdk-profile): every section the start-up reads, with the ad
 // requests it may script.
 #include "FuzzInput.h"
-#include "sdk/ConsentProfile.h"
-#include "sdk/MobileAdsProfile.h"
-#include "sdk/SdkProfile.h"
-#include "services/ScriptedAdRequests.h"
+#include "sdk/ads/MobileAdsProfile.h"
+#include "sdk/common/SdkProfile.h"
+#include "sdk/consent/ConsentProfile.h"
+#include "services/ads/ScriptedAdRequests.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = fuzz::file(data, size, "profile.json");

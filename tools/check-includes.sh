@@ -3,6 +3,7 @@
 #
 # Layers, lowest first; a layer includes only itself and the layers before it:
 #     engine <- store <- sdk <- services <- game <- scenes <- app
+# except that sdk (the SDK stand-ins) stands on the engine alone: it may not include store.
 # levelrun (the in-process level runner for tests, benchmarks and tools) stands on scenes beside the
 # app: the game does not ship it, so app may not include it. A folder of src/ that is not listed is an error.
 # tests/, bench/ and tools/ may include anything and are not checked.
@@ -12,6 +13,11 @@
 # other and no cycle can form. src/engine/EngineModules.* sits above every folder. A new engine
 # folder must be given a level here before it may be included or include anything.
 #
+# sdk/ and services/ are split into the same SDK families (FAMILIES): every file sits in one of
+# them. Families are topics, not levels: one may include another's headers, but no two services
+# files may include each other in a loop (a file and its header count as one), so the services
+# can be read, and torn down, from the bottom up.
+#
 # Usage: tools/check-includes.sh [repository root]   (default: the root this script lives in)
 set -euo pipefail
 
@@ -19,6 +25,7 @@ root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$root"
 
 LAYERS="engine store sdk services game scenes levelrun app"
+FAMILIES="ads analytics remoteconfig consent engagement common"
 
 # One level a line, lowest first.
 ENGINE_LEVELS="
@@ -32,8 +39,10 @@ tween
 "
 
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' src | sort -t: -k1,1 -k2,2n |
-    awk -v layers="$LAYERS" -v levels="$ENGINE_LEVELS" '
+    awk -v layers="$LAYERS" -v levels="$ENGINE_LEVELS" -v families="$FAMILIES" '
     BEGIN {
+        f = split(families, fl, " ")
+        for (i = 1; i <= f; ++i) family[fl[i]] = 1
         n = split(layers, l, " ")
         for (i = 1; i <= n; ++i) layerRank[l[i]] = i
         m = split(levels, lines, "\n")
@@ -48,7 +57,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         bad = 0
     }
     function report(where, what, why) {
-        printf "%s: %s  (%s)\n", where, what, why
+        if (what == "") printf "%s  (%s)\n", where, why
+        else printf "%s: %s  (%s)\n", where, what, why
         ++bad
     }
     # The engine folder of a path below engine/ ("" for a file directly in it).
@@ -76,7 +86,26 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
             unlisted[fromLayer] = 1
             next
         }
+        if ((fromLayer == "sdk" || fromLayer == "services") && !(file in placed)) {
+            placed[file] = 1
+            count = split(rel, parts, "/")
+            if (count < 3 || !(parts[2] in family))
+                report(file, fromLayer "/" (count < 3 ? "" : parts[2]), "not in a family folder listed in tools/check-includes.sh")
+        }
         if (!(toLayer in layerRank) || index(target, "/") == 0) next  # system and library headers
+        if (fromLayer == "sdk" && toLayer == "store") {
+            report(where, include, "sdk stands on the engine alone")
+            next
+        }
+        if (fromLayer == "services" && toLayer == "services") {
+            fromUnit = rel; sub(/\.(h|cpp)$/, "", fromUnit)
+            toUnit = target; sub(/\.h$/, "", toUnit)
+            if (fromUnit != toUnit && !((fromUnit, toUnit) in edge)) {
+                edge[fromUnit, toUnit] = 1
+                adj[fromUnit, ++degree[fromUnit]] = toUnit
+                unit[fromUnit] = 1
+            }
+        }
         if (fromLayer == "app" && toLayer == "levelrun") {
             report(where, include, "the game does not ship the level runner")
             next
@@ -106,7 +135,27 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
             report(where, include, fromName " may not include " toName)
         }
     }
+    # Depth-first over the services include graph; an include back to a file on the current path
+    # closes a loop, reported with its files in order.
+    function visit(u,    i, v, k, loop) {
+        state[u] = 1
+        path[++depth] = u
+        for (i = 1; i <= degree[u]; ++i) {
+            v = adj[u, i]
+            if ((v in state) && state[v] == 1) {
+                loop = ""
+                for (k = 1; k <= depth; ++k) if (loop != "" || path[k] == v) loop = loop "src/" path[k] " -> "
+                report(loop "src/" v, "", "services files include each other in a loop")
+            } else if (!(v in state)) {
+                visit(v)
+            }
+        }
+        --depth
+        state[u] = 2
+    }
     END {
+        depth = 0
+        for (u in unit) if (!(u in state)) visit(u)
         if (bad > 0) {
             printf "%d include(s) point the wrong way\n", bad > "/dev/stderr"
             exit 1

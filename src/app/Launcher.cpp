@@ -115,7 +115,7 @@ int launch(const LaunchOptions& options) {
         runtime.input().setScript(engine::InputScript::load(options.inputFile));
         runtime.app().setScriptedStates(engine::InputScript::loadAppStates(options.inputFile));
     }
-    if (options.level) runtime.settings().setInt("currentLevel", *options.level);
+    if (options.level) runtime.settings().setInt(GameConstants::levelNum, *options.level);
 
     engine::Log::info("velmora " VELMORA_VERSION " starting (" + modeName(options) + ", seed " + std::to_string(seed) +
                       ", data in " + options.dataDir.string() + ")");

@@ -1,7 +1,7 @@
 #include "levelrun/SoakFaults.h"
 
-#include "sdk/MediationSdk.h"
-#include "sdk/MobileAds.h"
+#include "sdk/ads/MediationSdk.h"
+#include "sdk/ads/MobileAds.h"
 
 namespace velmora {
 

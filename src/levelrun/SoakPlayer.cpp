@@ -12,9 +12,9 @@
 #include "game/pickups/keyScript.h"
 #include "game/screens/LevelCompleteScript.h"
 #include "levelrun/StoredSolutions.h"
-#include "sdk/ConsentInformation.h"
-#include "sdk/ConsentProfile.h"
-#include "services/ServicesState.h"
+#include "sdk/consent/ConsentInformation.h"
+#include "sdk/consent/ConsentProfile.h"
+#include "services/common/ServicesState.h"
 #include "store/GameConstants.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "scenes/SceneBuilders.h"
-#include "services/GoogleAppTracking.h"
+#include "services/consent/GoogleAppTracking.h"
 
 namespace velmora {
 

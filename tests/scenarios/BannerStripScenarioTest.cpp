@@ -8,8 +8,8 @@
 #include "engine/ui/UiTree.h"
 #include "game/ball/BallController.h"
 #include "levelrun/StoredSolutions.h"
-#include "sdk/ConsentInformation.h"
-#include "sdk/MediationBannerAd.h"
+#include "sdk/ads/MediationBannerAd.h"
+#include "sdk/consent/ConsentInformation.h"
 #include "store/GameConstants.h"
 #include "support/FreshServices.h"
 

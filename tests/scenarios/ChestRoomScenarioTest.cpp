@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "levelrun/StoredSolutions.h"
-#include "sdk/ConsentInformation.h"
+#include "sdk/consent/ConsentInformation.h"
 #include "store/GameConstants.h"
 #include "support/FreshServices.h"
 #include "support/TraceQuery.h"

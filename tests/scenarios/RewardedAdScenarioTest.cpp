@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/InputScript.h"
-#include "sdk/AdTestCard.h"
+#include "sdk/ads/AdTestCard.h"
 #include "support/ServicesWorld.h"
 #include "support/TraceQuery.h"
 

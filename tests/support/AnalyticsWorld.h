@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
-#include "sdk/AnalyticsSdk.h"
-#include "sdk/MediationSdk.h"
-#include "sdk/SdkJournal.h"
-#include "sdk/SdkProfile.h"
-#include "sdk/SecondAnalyticsSdk.h"
-#include "services/ServicesState.h"
-#include "services/TavixAnalysisManager.h"
+#include "sdk/ads/MediationSdk.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/analytics/SecondAnalyticsSdk.h"
+#include "sdk/common/SdkJournal.h"
+#include "sdk/common/SdkProfile.h"
+#include "services/analytics/TavixAnalysisManager.h"
+#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

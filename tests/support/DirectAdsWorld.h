@@ -4,14 +4,14 @@
 
 #include "engine/EngineModules.h"
 #include "scenes/BuildList.h"
-#include "sdk/MediationSdk.h"
-#include "sdk/MobileAds.h"
-#include "sdk/SdkJournal.h"
-#include "services/AdConstants.h"
-#include "services/AdController.h"
-#include "services/AdmobAdController.h"
-#include "services/AppOpenAdManager.h"
-#include "services/ServicesState.h"
+#include "sdk/ads/MediationSdk.h"
+#include "sdk/ads/MobileAds.h"
+#include "sdk/common/SdkJournal.h"
+#include "services/ads/AdConstants.h"
+#include "services/ads/AdController.h"
+#include "services/ads/AdmobAdController.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/ads/GamesAdsController.h"
-#include "services/ServicesState.h"
+#include "services/common/ServicesState.h"
 
 namespace testing_support {
 

@@ -4,14 +4,14 @@
 
 #include "engine/EngineModules.h"
 #include "scenes/BuildList.h"
-#include "sdk/MediationSdk.h"
-#include "sdk/SdkJournal.h"
-#include "sdk/SdkProfile.h"
-#include "services/AdConstants.h"
-#include "services/AdController.h"
-#include "services/AppOpenAdManager.h"
-#include "services/DirectAdFormats.h"
-#include "services/ServicesState.h"
+#include "sdk/ads/MediationSdk.h"
+#include "sdk/common/SdkJournal.h"
+#include "sdk/common/SdkProfile.h"
+#include "services/ads/AdConstants.h"
+#include "services/ads/AdController.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "services/ads/DirectAdFormats.h"
+#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

@@ -4,8 +4,8 @@
 #include "engine/platform/Log.h"
 #include "game/ball/BallController.h"
 #include "game/level/GameManager.h"
-#include "services/AdController.h"
-#include "services/GenericVariables.h"
+#include "services/ads/AdController.h"
+#include "services/ads/GenericVariables.h"
 #include "store/GameConstants.h"
 
 namespace velmora {

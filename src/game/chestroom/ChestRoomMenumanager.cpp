@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClipPlayer.h"
 #include "game/screens/CreditCoins.h"
-#include "services/AdController.h"
-#include "services/PluginCallBackManager.h"
+#include "services/ads/AdController.h"
+#include "services/ads/PluginCallBackManager.h"
 #include "store/GameConstants.h"
 #include "store/MoveFigures.h"
 

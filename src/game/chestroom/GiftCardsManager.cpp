@@ -11,7 +11,7 @@
 #include "engine/ui/UiClipPlayer.h"
 #include "game/level/GameManager.h"
 #include "game/screens/CreditCoins.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
 #include "store/MoveFigures.h"

@@ -3,7 +3,7 @@
 #include "engine/data/AssetFolder.h"
 #include "engine/data/JsonReader.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "game/screens/LevelCompleteScript.h"
+#include "game/data/AdRewardType.h"
 
 namespace velmora {
 
@@ -66,7 +66,7 @@ HeaderSprite header(const JsonReader& r, const engine::SpriteLibrary& own) {
 }
 
 OfferButtonLook offer(const JsonReader& r, const engine::SpriteLibrary& own) {
-    using Reward = LevelCompleteScript::AdRewardType;
+    using Reward = AdRewardType;
     OfferButtonLook o;
     o.name = r.text("name");
     if (o.name.empty()) r.at("name").fail("an offer button needs a name to be tapped by");

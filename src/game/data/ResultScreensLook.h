@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/SpriteLibrary.h"
-#include "game/screens/LevelCompleteSprites.h"
+#include "game/data/LevelCompleteSprites.h"
 
 namespace velmora {
 

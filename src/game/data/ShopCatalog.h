@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/SpriteLibrary.h"
-#include "game/screens/ProductType.h"
+#include "game/data/ProductType.h"
 
 namespace velmora {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ball/BallController.h"
-#include "services/AnalyticsManagerDrelvant.h"
-#include "services/GameEventManager.h"
+#include "services/analytics/AnalyticsManagerDrelvant.h"
+#include "services/analytics/GameEventManager.h"
 #include "store/GameConstants.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/ProductType.h"
 #include "game/screens/CardStatus.h"
-#include "game/screens/ProductType.h"
 
 namespace velmora {
 

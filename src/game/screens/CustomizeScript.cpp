@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/feedback/AudioManager.h"
 #include "game/level/GameManager.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 #include "store/AnimationData.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"

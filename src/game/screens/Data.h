@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
-#include "game/screens/ProductType.h"
+#include "game/data/ProductType.h"
 
 namespace velmora {
 

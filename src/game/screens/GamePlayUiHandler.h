@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/screens/LevelCompleteSprites.h"
+#include "game/data/LevelCompleteSprites.h"
 
 namespace engine {
 class Transform;

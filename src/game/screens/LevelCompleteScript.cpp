@@ -15,7 +15,7 @@
 #include "game/pickups/CoinScript.h"
 #include "game/screens/CardStatus.h"
 #include "game/screens/CreditCoins.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 #include "store/FootballData.h"
 #include "store/GameConstants.h"
 #include "store/MoveFigures.h"

@@ -11,8 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/AdRewardType.h"
+#include "game/data/LevelCompleteSprites.h"
 #include "game/screens/CustomizationData.h"
-#include "game/screens/LevelCompleteSprites.h"
 #include "store/ICustomizationSavedData.h"
 
 namespace velmora {
@@ -26,8 +27,7 @@ namespace velmora {
 // once however often its panel is shown again, and only one way off it is ever taken.
 class LevelCompleteScript : public engine::Component {
   public:
-    // What a rewarded video bought on this screen.
-    enum class AdRewardType : std::int32_t { Coins = 0, PlayAgain = 1, TwoxReward = 2 };
+    using AdRewardType = velmora::AdRewardType;
 
     static constexpr int kLevelCoins = 150;  // paid on top of the coins picked up in the level
     static constexpr int kBonusCoins = 60;   // the bonus offer's extra

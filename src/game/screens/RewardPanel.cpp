@@ -9,8 +9,8 @@
 #include "game/level/GameManager.h"
 #include "game/screens/CreditCoins.h"
 #include "game/screens/LevelCompleteScript.h"
-#include "services/AdController.h"
-#include "services/AnalyticsManagerDrelvant.h"
+#include "services/ads/AdController.h"
+#include "services/analytics/AnalyticsManagerDrelvant.h"
 #include "store/GameConstants.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 #include "engine/platform/Log.h"
 #include "game/feedback/AudioManager.h"
 #include "game/level/GameManager.h"
-#include "services/AdConstants.h"
-#include "services/AdController.h"
+#include "services/ads/AdConstants.h"
+#include "services/ads/AdController.h"
 #include "store/GameConstants.h"
 
 namespace velmora {

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/screens/UnlockAllShortcut.h"
 #include "scenes/ui/UiFactory.h"
-#include "services/PluginCallbacksTest.h"
-#include "services/TestingAds.h"
+#include "services/ads/PluginCallbacksTest.h"
+#include "services/ads/TestingAds.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/UiFactory.h"
-#include "services/NativeAndroidRateDialogListener.h"
-#include "services/PluginCallBackManager.h"
+#include "services/ads/PluginCallBackManager.h"
+#include "services/engagement/NativeAndroidRateDialogListener.h"
 
 namespace velmora {
 

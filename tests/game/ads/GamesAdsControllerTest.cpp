@@ -3,7 +3,7 @@
 #include "game/ads/GamesAdsController.h"
 #include "game/ball/BallController.h"
 #include "game/level/GameManager.h"
-#include "services/GenericVariables.h"
+#include "services/ads/GenericVariables.h"
 #include "store/GameConstants.h"
 #include "support/ServicesWorld.h"
 #include "support/TraceQuery.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/UiClipPlayer.h"
 #include "game/chestroom/ChestRoomMenumanager.h"
 #include "game/screens/ResultScreensWorld.h"
-#include "services/AdController.h"
-#include "services/PluginCallBackManager.h"
+#include "services/ads/AdController.h"
+#include "services/ads/PluginCallBackManager.h"
 
 namespace testing_support {
 

@@ -11,7 +11,7 @@
 #include "scenes/GameData.h"
 #include "scenes/ui/GiftCardsScreen.h"
 #include "scenes/ui/UiFactory.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 #include "store/GameConstants.h"
 #include "support/CommitLogStore.h"
 #include "support/TestWorld.h"

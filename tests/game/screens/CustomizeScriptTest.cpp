@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ShopWorld.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 #include "store/FootballData.h"
 #include "store/KitData.h"
 #include "support/TestWorld.h"

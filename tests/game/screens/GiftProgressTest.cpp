@@ -2,7 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/screens/ResultScreensWorld.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 
 using namespace velmora;
 using testing_support::ResultScreensWorld;

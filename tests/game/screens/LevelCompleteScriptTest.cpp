@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTree.h"
 #include "game/screens/ResultScreensWorld.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 
 using namespace velmora;
 using testing_support::ResultScreensWorld;

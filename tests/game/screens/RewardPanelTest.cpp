@@ -11,7 +11,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiTree.h"
 #include "game/screens/ResultScreensWorld.h"
-#include "services/AdController.h"
+#include "services/ads/AdController.h"
 #include "store/GameConstants.h"
 #include "support/AnalyticsWorld.h"
 #include "support/TraceQuery.h"

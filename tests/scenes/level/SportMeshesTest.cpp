@@ -31,7 +31,7 @@ const MeshCase kCases[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Parts, SportMeshShapeTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Shapes, SportMeshShapeTest, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SportMeshesTest, FieldMarkingsLieFlatJustAboveTheTurfAndInsideTheField) {

@@ -1,9 +1,0 @@
-#include "services/BannerAdTypes.h"
-
-#include "services/EnumNames.h"
-
-const char* bannerAdTypeName(BannerAdTypes type) { return enumName(kBannerAdTypeNames, type); }
-
-std::optional<BannerAdTypes> bannerAdTypeNamed(std::string_view name) {
-    return enumNamed<BannerAdTypes>(kBannerAdTypeNames, name);
-}

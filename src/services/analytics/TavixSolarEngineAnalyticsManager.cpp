@@ -1,0 +1,21 @@
+#include "services/analytics/TavixSolarEngineAnalyticsManager.h"
+
+#include "engine/core/NamedOps.h"
+#include "engine/platform/Log.h"
+
+const engine::OpTable* TavixSolarEngineAnalyticsManager::operations() const {
+    static const engine::OpTable table = engine::OpTable::of<TavixSolarEngineAnalyticsManager>({
+        {"InitSolarEngine", &TavixSolarEngineAnalyticsManager::InitSolarEngine},
+    });
+    return &table;
+}
+
+void TavixSolarEngineAnalyticsManager::onWake() {
+    instance = this;
+    isSdkInitialized = false;
+    InitSolarEngine();
+}
+
+void TavixSolarEngineAnalyticsManager::InitSolarEngine() {
+    if (!isSdkInitialized) engine::Log::info("----Solar Engine SDK Initialization call ------");
+}
