@@ -18,6 +18,9 @@
 # files may include each other in a loop (a file and its header count as one), so the services
 # can be read, and torn down, from the bottom up.
 #
+# game/data (the validating loader of the assets and the records it fills) includes no other game
+# folder, so every part of the game may read its data without pulling the screens in.
+#
 # Usage: tools/check-includes.sh [repository root]   (default: the root this script lives in)
 set -euo pipefail
 
@@ -93,6 +96,10 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
                 report(file, fromLayer "/" (count < 3 ? "" : parts[2]), "not in a family folder listed in tools/check-includes.sh")
         }
         if (!(toLayer in layerRank) || index(target, "/") == 0) next  # system and library headers
+        if (rel ~ /^game\/data\// && target ~ /^game\// && target !~ /^game\/data\//) {
+            report(where, include, "the loaders in game/data include no other game folder")
+            next
+        }
         if (fromLayer == "sdk" && toLayer == "store") {
             report(where, include, "sdk stands on the engine alone")
             next
