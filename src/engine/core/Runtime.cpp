@@ -448,8 +448,8 @@ void Runtime::frame(double realDelta) {
     forEachActive(Component::kLateFrameHook, [](Component& c) { c.onLateFrame(); });
     profile_.lap(FramePhase::Logic);
     forEachModule([this, scaled](Module& m) { m.onLateFrame(*this, scaled); });
-    for (auto& m : modules_) m->onRender(*this);
-    profile_.lap(FramePhase::Render);
+    // The picture is drawn after this frame returns, by the window or the screenshot, which lap
+    // it as Render: what it draws is the state left once the destructions and a scene load ran.
     endOfFrame();
     profile_.lap(FramePhase::Logic);
 }

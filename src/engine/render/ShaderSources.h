@@ -4,7 +4,8 @@
 namespace engine {
 
 // GLSL bodies of the view's programs, without the version header (see ShaderProgram::header):
-// each compiles as desktop GLSL 3.30 and as GLSL ES 3.00.
+// each compiles as desktop GLSL 3.30 and as GLSL ES 3.00. Each text is a file of
+// engine/render/shaders/ built into the engine (cmake/EmbedGlsl.cmake), opening with a newline.
 struct ShaderSources {
     // Lit and unlit surfaces with procedural patterns and a filtered shadow lookup.
     static const char* const litVertex;

@@ -36,7 +36,8 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
                     {"lit with four shadow taps", S::litVertex, litFourTaps.c_str()},
                     {"smooth edges", S::screenVertex, S::smoothEdgesFragment},
                     {"depth", S::depthVertex, S::depthFragment},
-                    {"sprite", S::spriteVertex, S::spriteFragment}};
+                    {"sprite", S::spriteVertex, S::spriteFragment},
+                    {"overlay layer", S::layerVertex, S::layerFragment}};
     for (const auto& p : programs) {
         engine::ShaderProgram program(dialect, p.vertex, p.fragment, p.name);
         EXPECT_TRUE(program.valid()) << p.name << ": " << program.error();
