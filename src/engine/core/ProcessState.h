@@ -28,8 +28,8 @@ class ProcessState {
     };
     using Reset = void (*)();
 
-    // Lives for the whole process (a namespace-scope object) and is its own list node, so that
-    // registering allocates nothing: the soak's memory figures stay those of the game alone.
+    // A namespace-scope object only: it is its own list node and must outlive every resetAll().
+    // Registering allocates nothing, before main, in whatever order the files come.
     class Registration {
       public:
         Registration(const char* name, Reset reset, Phase phase = Phase::owners);
