@@ -7,14 +7,13 @@
 #include <set>
 
 #include "engine/core/Entity.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/Button.h"
-#include "game/ads/GamesAdsController.h"
 #include "game/pickups/keyScript.h"
 #include "game/screens/LevelCompleteScript.h"
 #include "levelrun/StoredSolutions.h"
 #include "sdk/consent/ConsentInformation.h"
 #include "sdk/consent/ConsentProfile.h"
-#include "services/common/ServicesState.h"
 #include "store/GameConstants.h"
 
 namespace velmora {
@@ -52,8 +51,7 @@ SoakPlayer::SoakPlayer(SoakSettings settings)
 
 SoakPlayer::~SoakPlayer() {
     run_.reset();
-    ServicesState::reset();
-    GamesAdsController::resetProcessState();
+    engine::ProcessState::resetAll();
 }
 
 double SoakPlayer::now() const { return run_->runtime().time().realTime; }
@@ -224,8 +222,7 @@ bool SoakPlayer::leadOn() {
 }
 
 SoakFigures SoakPlayer::run() {
-    ServicesState::reset();
-    GamesAdsController::resetProcessState();
+    engine::ProcessState::resetAll();
     // A player who agrees to ads, so that every format is asked for.
     sdk::ConsentProfile agrees;
     agrees.headlessAnswer = sdk::ConsentProfile::Answer::Accept;

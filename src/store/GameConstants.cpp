@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("GameConstants",
+                                                       [] { velmora::GameConstants::RewardAdIndex = -1; });
+}  // namespace
 
 namespace velmora {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
+#include "engine/core/ProcessState.h"
 #include "sdk/ads/MediationSdk.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/analytics/SecondAnalyticsSdk.h"
 #include "sdk/common/SdkJournal.h"
 #include "sdk/common/SdkProfile.h"
 #include "services/analytics/TavixAnalysisManager.h"
-#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -33,13 +33,13 @@ struct SentEvent {
 class AnalyticsWorld : public TestWorld {
   public:
     explicit AnalyticsWorld(const sdk::SdkProfile& profile = {}) {
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         engine::installEngineModules(runtime);
         sdk::MediationSdk::get().setProfile(profile.mediation);
         sdk::AnalyticsSdk::get().setProfile(profile.analytics);
         sdk::SecondAnalyticsSdk::get().setProfile(profile.secondAnalytics);
     }
-    ~AnalyticsWorld() { ServicesState::reset(); }
+    ~AnalyticsWorld() { engine::ProcessState::resetAll(); }
 
     // The hub on an object of its own; its first start-up attempt runs on the next frame.
     TavixAnalysisManager& addHub() {

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
-#include "game/ads/GamesAdsController.h"
+#include "engine/core/ProcessState.h"
 #include "scenes/BuildList.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/common/SdkJournal.h"
 #include "sdk/consent/ConsentInformation.h"
-#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 #include "support/TraceQuery.h"
 
@@ -19,17 +18,13 @@ namespace testing_support {
 class ConsentWorld : public TestWorld {
   public:
     ConsentWorld() {
-        ServicesState::reset();
-        velmora::GamesAdsController::resetProcessState();
+        engine::ProcessState::resetAll();
         engine::installEngineModules(runtime);
         velmora::registerBuildList(runtime);
         runtime.app().overrideSystemMemoryMB(4096);
         runtime.input().setScreenSize({1080, 1920});
     }
-    ~ConsentWorld() {
-        ServicesState::reset();
-        velmora::GamesAdsController::resetProcessState();
-    }
+    ~ConsentWorld() { engine::ProcessState::resetAll(); }
 
     sdk::ConsentProfile& consent() { return consent_; }
     sdk::MobileAdsProfile& mobileAds() { return mobile_; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
+#include "engine/core/ProcessState.h"
 #include "scenes/BuildList.h"
 #include "sdk/ads/MediationSdk.h"
 #include "sdk/ads/MobileAds.h"
@@ -11,7 +12,6 @@
 #include "services/ads/AdController.h"
 #include "services/ads/AdmobAdController.h"
 #include "services/ads/AppOpenAdManager.h"
-#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -21,13 +21,13 @@ namespace testing_support {
 class DirectAdsWorld : public TestWorld {
   public:
     DirectAdsWorld() {
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         engine::installEngineModules(runtime);
         velmora::registerBuildList(runtime);
         runtime.app().overrideSystemMemoryMB(4096);
         AdConstants::setAdsConsent(true);
     }
-    ~DirectAdsWorld() { ServicesState::reset(); }
+    ~DirectAdsWorld() { engine::ProcessState::resetAll(); }
 
     sdk::MediationProfile& mediationProfile() { return mediation_; }
     sdk::MobileAdsProfile& profile() { return mobile_; }

@@ -1,22 +1,15 @@
 #pragma once
-#include "game/ads/GamesAdsController.h"
-#include "services/common/ServicesState.h"
+#include "engine/core/ProcessState.h"
 
 namespace testing_support {
 
-// The services' and the ad pacing's process-wide state fresh for one in-process run, and again
-// after it.
+// Every process-wide state (the services', the ad pacing's, the stand-ins') fresh for one
+// in-process run, and again after it.
 struct FreshServices {
-    FreshServices() { reset(); }
-    ~FreshServices() { reset(); }
+    FreshServices() { engine::ProcessState::resetAll(); }
+    ~FreshServices() { engine::ProcessState::resetAll(); }
     FreshServices(const FreshServices&) = delete;
     FreshServices& operator=(const FreshServices&) = delete;
-
-  private:
-    static void reset() {
-        ServicesState::reset();
-        velmora::GamesAdsController::resetProcessState();
-    }
 };
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/EngineModules.h"
+#include "engine/core/ProcessState.h"
 #include "scenes/BuildList.h"
 #include "sdk/ads/MediationSdk.h"
 #include "sdk/common/SdkJournal.h"
@@ -11,7 +12,6 @@
 #include "services/ads/AdController.h"
 #include "services/ads/AppOpenAdManager.h"
 #include "services/ads/DirectAdFormats.h"
-#include "services/common/ServicesState.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -86,7 +86,7 @@ class ServicesWorld : public TestWorld {
     enum class Start { bare, launched };
 
     explicit ServicesWorld(sdk::MediationProfile profile = {}, Start start = Start::bare) {
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         engine::installEngineModules(runtime);
         // A player who agreed to ads, unless a test stores another answer before the start.
         AdConstants::setAdsConsent(true);
@@ -101,7 +101,7 @@ class ServicesWorld : public TestWorld {
         }
         frame();
     }
-    ~ServicesWorld() { ServicesState::reset(); }
+    ~ServicesWorld() { engine::ProcessState::resetAll(); }
 
     AdController& ads() { return *AdController::instance.get(); }
     sdk::MediationSdk& mediation() { return sdk::MediationSdk::get(); }

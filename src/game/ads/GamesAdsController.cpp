@@ -1,5 +1,6 @@
 #include "game/ads/GamesAdsController.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "game/ball/BallController.h"
@@ -17,6 +18,10 @@ void GamesAdsController::resetProcessState() {
     passed = 0;
     failed = 0;
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("GamesAdsController", &GamesAdsController::resetProcessState);
+}  // namespace
 
 void GamesAdsController::onEnable() {
     subscriptions().add(BallController::Onpassed, this, &GamesAdsController::OnLevelPassed);

@@ -1,7 +1,12 @@
 #include "game/screens/SaveFailedNotice.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("SaveFailedNotice", &velmora::SaveFailedNotice::reset);
+}  // namespace
 
 namespace velmora {
 

@@ -1,7 +1,13 @@
 #include "sdk/ads/AppStateEventNotifier.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "sdk/ads/AppStateFeed.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::AppStateEventNotifier",
+                                                       &sdk::AppStateEventNotifier::reset);
+}  // namespace
 
 namespace sdk {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/common/SdkDelivery.h"
@@ -41,6 +42,10 @@ void MediationSdk::reset() {
     }
     slot().reset();
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::MediationSdk", &sdk::MediationSdk::reset);
+}  // namespace
 
 void MediationSdk::validateIntegration() { SdkJournal::call(kSdk, "ValidateIntegration"); }
 

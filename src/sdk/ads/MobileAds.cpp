@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ProcessState.h"
 #include "sdk/common/SdkDelivery.h"
 #include "sdk/common/SdkJournal.h"
 
@@ -32,6 +33,10 @@ MobileAds& MobileAds::get() {
 }
 
 void MobileAds::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::MobileAds", &sdk::MobileAds::reset);
+}  // namespace
 
 void MobileAds::SetiOSAppPauseOnBackground(bool on) {
     pauseOnBackground_ = on;

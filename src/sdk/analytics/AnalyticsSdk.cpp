@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ProcessState.h"
 #include "sdk/analytics/AnalyticsSent.h"
 #include "sdk/common/SdkDelivery.h"
 #include "sdk/common/SdkJournal.h"
@@ -35,6 +36,10 @@ AnalyticsSdk& AnalyticsSdk::get() {
 }
 
 void AnalyticsSdk::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::AnalyticsSdk", &sdk::AnalyticsSdk::reset);
+}  // namespace
 
 void AnalyticsSdk::setConsent(const std::vector<std::pair<ConsentType, bool>>& consent) {
     consent_ = consent;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ProcessState.h"
 #include "sdk/analytics/AnalyticsSent.h"
 #include "sdk/common/SdkJournal.h"
 
@@ -24,6 +25,10 @@ AttributionSdk& AttributionSdk::get() {
 }
 
 void AttributionSdk::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::AttributionSdk", &sdk::AttributionSdk::reset);
+}  // namespace
 
 void AttributionSdk::setConsent(bool granted) {
     consent_ = granted;

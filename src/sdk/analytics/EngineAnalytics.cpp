@@ -1,5 +1,6 @@
 #include "sdk/analytics/EngineAnalytics.h"
 
+#include "engine/core/ProcessState.h"
 #include "sdk/analytics/AnalyticsSent.h"
 
 namespace sdk {
@@ -17,6 +18,10 @@ EngineAnalytics& EngineAnalytics::get() {
 }
 
 void EngineAnalytics::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::EngineAnalytics", &sdk::EngineAnalytics::reset);
+}  // namespace
 
 void EngineAnalytics::customEvent(const std::string& name, const AnalyticsParameters& parameters) {
     AnalyticsSent::event(kJournalName, "CustomEvent", name, parameters);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ProcessState.h"
 #include "sdk/analytics/AnalyticsSent.h"
 #include "sdk/common/SdkDelivery.h"
 #include "sdk/common/SdkJournal.h"
@@ -44,6 +45,10 @@ SecondAnalyticsSdk& SecondAnalyticsSdk::get() {
 }
 
 void SecondAnalyticsSdk::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::SecondAnalyticsSdk", &sdk::SecondAnalyticsSdk::reset);
+}  // namespace
 
 void SecondAnalyticsSdk::initialize() {
     SdkJournal::call(kSdk, "Initialize", {{"attempt", ++initializeCalls_}});

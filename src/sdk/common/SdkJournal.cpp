@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 
@@ -124,5 +125,10 @@ void SdkJournal::writeFilesUnder(const std::filesystem::path& dataFolder) {
 void SdkJournal::limitFilesTo(std::uintmax_t bytes) { state().fileLimit = bytes; }
 
 void SdkJournal::reset() { state() = JournalState{}; }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::SdkJournal", &sdk::SdkJournal::reset,
+                                                       engine::ProcessState::Phase::records);
+}  // namespace
 
 }  // namespace sdk

@@ -1,5 +1,6 @@
 #include "sdk/consent/ConsentInformation.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "sdk/common/SdkDelivery.h"
 #include "sdk/common/SdkJournal.h"
@@ -28,6 +29,10 @@ ConsentInformation& ConsentInformation::get() {
 }
 
 void ConsentInformation::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::ConsentInformation", &sdk::ConsentInformation::reset);
+}  // namespace
 
 std::optional<int> ConsentInformation::storedAnswer() {
     if (!engine::Runtime::hasCurrent()) return std::nullopt;

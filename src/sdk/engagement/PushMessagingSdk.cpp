@@ -1,5 +1,6 @@
 #include "sdk/engagement/PushMessagingSdk.h"
 
+#include "engine/core/ProcessState.h"
 #include "sdk/common/SdkDelivery.h"
 #include "sdk/common/SdkJournal.h"
 
@@ -22,6 +23,10 @@ PushMessagingSdk& PushMessagingSdk::get() {
 }
 
 void PushMessagingSdk::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::PushMessagingSdk", &sdk::PushMessagingSdk::reset);
+}  // namespace
 
 void PushMessagingSdk::addTokenReceived(TokenListener listener) {
     SdkJournal::call(kSdk, "SubscribeTokenReceived", {{"listeners", static_cast<int>(tokenListeners_.size()) + 1}});

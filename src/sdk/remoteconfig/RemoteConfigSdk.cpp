@@ -1,5 +1,6 @@
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/WallClock.h"
 #include "sdk/common/SdkDelivery.h"
@@ -58,6 +59,10 @@ RemoteConfigSdk& RemoteConfigSdk::get() {
 }
 
 void RemoteConfigSdk::reset() { slot().reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("sdk::RemoteConfigSdk", &sdk::RemoteConfigSdk::reset);
+}  // namespace
 
 void RemoteConfigSdk::fetchAsync(double cacheExpirationSeconds, std::function<void(TaskStatus)> done) {
     const int attempt = ++fetches_;

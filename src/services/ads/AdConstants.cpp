@@ -1,5 +1,6 @@
 #include "services/ads/AdConstants.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 
@@ -60,3 +61,7 @@ void AdConstants::reset() {
     consentAnsweredLate.clear();
     bannerWithdrawn.clear();
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("AdConstants", &AdConstants::reset);
+}  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/ads/MediationBannerAd.h"
@@ -648,3 +649,7 @@ void AdController::resetProcessState() {
     onFirebaseRemoteConfigSuccess.clear();
     updateGameSoundMethod.clear();
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("AdController", &AdController::resetProcessState);
+}  // namespace

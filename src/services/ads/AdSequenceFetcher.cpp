@@ -7,12 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "services/ads/GenericVariables.h"
 #include "services/remoteconfig/FirebaseDataFetcher.h"
 
 namespace {
+const engine::ProcessState::Registration kProcessState("AdSequenceFetcher",
+                                                       [] { AdSequenceFetcher::remoteSource = nullptr; });
 
 using engine::Log;
 

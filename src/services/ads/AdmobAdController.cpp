@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/ads/MobileAds.h"
@@ -17,6 +18,8 @@
 #include "services/analytics/TavixAnalysisManager.h"
 
 namespace {
+const engine::ProcessState::Registration kProcessState("AdmobAdController",
+                                                       [] { AdmobAdController::Instance.reset(); });
 
 using engine::Log;
 

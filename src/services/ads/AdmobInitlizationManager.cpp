@@ -2,8 +2,15 @@
 
 #include <exception>
 
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Log.h"
 #include "sdk/ads/MobileAds.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("AdmobInitlizationManager", [] {
+    AdmobInitlizationManager::admobSdkInitializationAddition.clear();
+});
+}  // namespace
 
 void AdmobInitlizationManager::onStart() { startRoutine(startUp()); }
 

@@ -1,5 +1,6 @@
 #include "services/ads/AppOpenAdManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/ads/MediationTypes.h"
@@ -43,6 +44,10 @@ void AppOpenAdManager::resetProcessState() {
     ConfigOpenApp = true;
     ConfigResumeApp = true;
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("AppOpenAdManager", &AppOpenAdManager::resetProcessState);
+}  // namespace
 
 bool AppOpenAdManager::IsAdAvailable() const {
     return ad_ && engine::WallClock::secondsBetween(loadTime, wallClock().utcNow()) / 3600.0 < kFreshHours;

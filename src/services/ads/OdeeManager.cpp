@@ -1,7 +1,12 @@
 #include "services/ads/OdeeManager.h"
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("OdeeManager", [] { OdeeManager::Instance.reset(); });
+}  // namespace
 
 const engine::OpTable* OdeeManager::operations() const {
     static const engine::OpTable table = engine::OpTable::of<OdeeManager>({

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "services/ads/AdController.h"
@@ -80,6 +81,11 @@ void PluginCallBackManager::resetProcessState() {
     for (engine::Event<>* event : rewardEvents()) event->clear();
     instance = nullptr;
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("PluginCallBackManager",
+                                                       &PluginCallBackManager::resetProcessState);
+}  // namespace
 
 const engine::OpTable* PluginCallBackManager::operations() const {
     static const engine::OpTable table = engine::OpTable::of<PluginCallBackManager>({

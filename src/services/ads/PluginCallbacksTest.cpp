@@ -2,12 +2,18 @@
 
 #include <exception>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/PluginCallBackManager.h"
 #include "services/engagement/NativeAndroidRateDialogListener.h"
 #include "services/remoteconfig/RemoteNumber.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("PluginCallbacksTest",
+                                                       [] { PluginCallbacksTest::instance = nullptr; });
+}  // namespace
 
 using engine::Log;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "services/ads/AdConstants.h"
@@ -22,6 +23,10 @@ void RewardManager::resetProcessState() {
     clearPending();
     Instance = nullptr;
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("RewardManager", &RewardManager::resetProcessState);
+}  // namespace
 
 void RewardManager::clearPending() {
     OnProcessSuccessful = nullptr;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "services/ads/AdController.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("ScriptedAdRequests", [] { ScriptedAdRequests::set({}); });
+}  // namespace
 
 std::vector<ScriptedAdRequests::Request> ScriptedAdRequests::load(const std::filesystem::path& profile) {
     const engine::JsonReader root(engine::JsonReader::parseFile(profile), profile.string());

@@ -1,12 +1,14 @@
 #include "services/ads/TestingAds.h"
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdController.h"
 
 namespace {
+const engine::ProcessState::Registration kProcessState("TestingAds", [] { TestingAds::panelRequested = false; });
 
 void banner(bool show, BannerAdTypes type) {
     AdController* ads = AdController::instance.get();

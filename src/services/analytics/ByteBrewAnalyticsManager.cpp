@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
@@ -129,3 +130,8 @@ void ByteBrewAnalyticsManager::firstJourneyAnalytics(const std::string& state) {
 }
 
 void ByteBrewAnalyticsManager::resetProcessState() { instance.reset(); }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("ByteBrewAnalyticsManager",
+                                                       &ByteBrewAnalyticsManager::resetProcessState);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -12,6 +13,7 @@
 engine::Handle<GameEventManager> GameEventManager::Instance;
 
 namespace {
+const engine::ProcessState::Registration kProcessState("GameEventManager", [] { GameEventManager::Instance.reset(); });
 
 constexpr std::array<const char*, 3> kLevelStates{"Started", "Completed", "Failed"};
 constexpr std::array<const char*, 3> kSummaries{"Open", "Use", "NotNow"};

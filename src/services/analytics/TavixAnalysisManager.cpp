@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/ads/MediationSdk.h"
@@ -375,3 +376,8 @@ void TavixAnalysisManager::resetProcessState() {
     Instance.reset();
     remoteValuesBound.clear();
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("TavixAnalysisManager",
+                                                       &TavixAnalysisManager::resetProcessState);
+}  // namespace

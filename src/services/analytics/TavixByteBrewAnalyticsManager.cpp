@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/analytics/SecondAnalyticsSdk.h"
@@ -120,3 +121,8 @@ void TavixByteBrewAnalyticsManager::resetProcessState() {
     instance.reset();
     remoteConfigByteBrewFetchedComplete.clear();
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("TavixByteBrewAnalyticsManager",
+                                                       &TavixByteBrewAnalyticsManager::resetProcessState);
+}  // namespace

@@ -1,7 +1,13 @@
 #include "services/analytics/TavixSolarEngineAnalyticsManager.h"
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/platform/Log.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("TavixSolarEngineAnalyticsManager",
+                                                       [] { TavixSolarEngineAnalyticsManager::instance.reset(); });
+}  // namespace
 
 const engine::OpTable* TavixSolarEngineAnalyticsManager::operations() const {
     static const engine::OpTable table = engine::OpTable::of<TavixSolarEngineAnalyticsManager>({

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/ads/MediationSdk.h"
@@ -11,6 +12,11 @@
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsIds.h"
 #include "services/ads/AppOpenAdManager.h"
+
+namespace {
+const engine::ProcessState::Registration kProcessState("GoogleAppTracking",
+                                                       &GpAppTrackingg::GoogleAppTracking::resetProcessState);
+}  // namespace
 
 namespace GpAppTrackingg {
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -102,3 +103,8 @@ void TavixSessionAnalyticsManager::resetProcessState() {
     Instance.reset();
     for (const Milestone& m : kMilestones) m.event->clear();
 }
+
+namespace {
+const engine::ProcessState::Registration kProcessState("TavixSessionAnalyticsManager",
+                                                       &TavixSessionAnalyticsManager::resetProcessState);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/NamedOps.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -11,6 +12,8 @@
 #include "services/remoteconfig/RemoteNumber.h"
 
 namespace {
+const engine::ProcessState::Registration kProcessState("FirebaseDataFetcher",
+                                                       [] { FirebaseDataFetcher::Instance.reset(); });
 
 using engine::Log;
 using sdk::RemoteConfigSdk;

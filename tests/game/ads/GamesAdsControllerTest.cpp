@@ -18,14 +18,11 @@ using velmora::GamesAdsController;
 namespace {
 
 // The ad controller and one level's pacing component; each level() call rebuilds the pacing as
-// the game scene's reload does, keeping the process-wide counters.
+// the game scene's reload does, keeping the process-wide counters (fresh with the world's reset).
 class Pacing : public ::testing::Test {
   protected:
     ServicesWorld world;
     engine::Entity* scene = nullptr;
-
-    Pacing() { GamesAdsController::resetProcessState(); }
-    ~Pacing() override { GamesAdsController::resetProcessState(); }
 
     void level(int number) {
         if (scene) world.runtime.destroy(*scene);

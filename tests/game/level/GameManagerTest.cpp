@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessState.h"
 #include "game/ball/BallController.h"
 #include "game/level/GameManager.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/analytics/SecondAnalyticsSdk.h"
 #include "services/analytics/GameEventManager.h"
 #include "services/analytics/TavixAnalysisManager.h"
-#include "services/common/ServicesState.h"
 #include "store/GameConstants.h"
 #include "support/TestWorld.h"
 #include "support/TraceQuery.h"
@@ -24,7 +24,7 @@ class GameManagerTest : public ::testing::Test {
     GameManager* gm = nullptr;
 
     void SetUp() override {
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         world.create("GameEventManager").add<GameEventManager>();
         engine::Entity& root = world.create("GameManager");
         auto panel = [&](const char* name) {
@@ -115,7 +115,7 @@ TEST_F(GameManagerTest, ThrowingAnalyticsServicesNeverStopTheLevel) {
     EXPECT_TRUE(world.log.contains("Analytics event Levels not sent: analytics down", engine::LogLevel::Error));
     EXPECT_TRUE(world.log.contains("Game event LEVEL_ANALYSIS level 0 status Completed not sent: second service down",
                                    engine::LogLevel::Error));
-    ServicesState::reset();
+    engine::ProcessState::resetAll();
 }
 
 TEST_F(GameManagerTest, ChestMenuKeepsThePassedStateAndClicksWithoutListenersAreQuiet) {

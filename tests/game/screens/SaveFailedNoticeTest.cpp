@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/ProcessState.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "support/TestWorld.h"
 
@@ -20,12 +21,12 @@ class FullDiskStore : public engine::MemorySettingsStore {
 class SaveFailed : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveFailedNotice::reset();
+        engine::ProcessState::resetAll();
         auto s = std::make_unique<FullDiskStore>();
         store = s.get();
         world.runtime.setSettings(std::move(s));
     }
-    void TearDown() override { SaveFailedNotice::reset(); }
+    void TearDown() override { engine::ProcessState::resetAll(); }
 
     // One level's notice: its panel starts hidden, as the scene builds it.
     engine::Entity& level() {

@@ -52,13 +52,13 @@ TEST(MediationStartUp, PrivacySettingsGoInTheirOrderAndFollowThePlayersStoredCon
     };
     for (const Case c : {Case{"never asked", std::nullopt, false}, Case{"refused", 0, false}, Case{"given", 1, true}}) {
         SCOPED_TRACE(c.name);
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         engine::Runtime runtime;
         if (c.stored) runtime.settings().setInt(AdConstants::adsConsentKey, *c.stored);
         runtime.create("AdController").add<AdController>();
         EXPECT_EQ(privacyCalls(), expectedPrivacy(c.consent));
         EXPECT_EQ(sdk::MediationSdk::get().consent(), c.consent);
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
     }
 }
 
@@ -90,12 +90,12 @@ TEST(MediationStartUp, AFailedInitialisationOnlyLogsAndRewardedRequestsFindNoVid
 TEST(MediationStartUp, GameSessionCountsOneTwoThreeOverThreeLaunches) {
     testing_support::TempFolder folder;
     for (int launch = 1; launch <= 3; ++launch) {
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         engine::Runtime runtime;
         runtime.setSettings(engine::SqliteSettingsStore::open(folder.path() / "settings.db"));
         runtime.create("AdController").add<AdController>();
         EXPECT_EQ(AdConstants::getGameSession(), launch);
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
     }
 }
 

@@ -216,7 +216,7 @@ struct TrackingWorld : testing_support::TestWorld {
     GoogleAppTracking* tracking = nullptr;
 
     explicit TrackingWorld(std::function<void(GoogleAppTracking&)> setUp) {
-        ServicesState::reset();
+        engine::ProcessState::resetAll();
         engine::installEngineModules(runtime);
         runtime.addScene("Consent", [this, setUp](engine::Runtime& rt) {
             tracking = &rt.create("ConsentManager").add<GoogleAppTracking>();
@@ -224,7 +224,7 @@ struct TrackingWorld : testing_support::TestWorld {
         });
         runtime.addScene("Next", [](engine::Runtime&) {});
     }
-    ~TrackingWorld() { ServicesState::reset(); }
+    ~TrackingWorld() { engine::ProcessState::resetAll(); }
     void launch(const sdk::ConsentProfile& consent, const sdk::MobileAdsProfile& mobile = {}) {
         sdk::ConsentInformation::get().setProfile(consent);
         sdk::MobileAds::get().setProfile(mobile);
