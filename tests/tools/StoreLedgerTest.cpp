@@ -11,8 +11,9 @@ using killstore::StoreLedger;
 
 namespace {
 
-// A purchase of football 2 for 500 of 620 coins, as the game traces it, cut after `lines` lines.
-std::string purchaseTrace(std::size_t lines) {
+// A purchase of football 2 for 500 of 620 coins, as the game traces it, cut after `lines` lines
+// and `cut` characters of the next.
+std::string purchaseTrace(std::size_t lines, std::size_t cut) {
     const std::vector<std::string> all{
         R"({"t":1,"event":"storeGroup","move":"purchase","writes":2,"spend":500,"owned":"football2"})",
         R"({"t":1,"event":"storeGroupWrite","key":"coins","value":120})",
@@ -21,6 +22,7 @@ std::string purchaseTrace(std::size_t lines) {
     };
     std::string out;
     for (std::size_t i = 0; i < lines; ++i) out += all[i] + "\n";
+    if (cut > 0) out += all[lines].substr(0, cut);
     return out;
 }
 
@@ -30,6 +32,7 @@ struct Case {
     int coins;          // what the store holds after the kill
     int football2;      // -1: absent
     bool whole;
+    std::size_t cut = 0;  // characters of the next line the kill cut short
 };
 
 // The store after a kill against the trace of the run: a group is stored wholly or not at all, and
@@ -39,6 +42,8 @@ TEST(StoreLedger, AStoreIsWholeOnlyAsTheAcknowledgedMovesMakeIt) {
         {"acknowledged and stored", 4, 120, 2, true},
         {"announced in full, cut before its acknowledgement, stored", 3, 120, 2, true},
         {"announced in full, cut before its acknowledgement, not stored", 3, 620, -1, true},
+        {"its acknowledgement cut in half by the kill, stored", 3, 120, 2, true, 20},
+        {"its announcement cut in half by the kill, nothing stored", 0, 620, -1, true, 30},
         {"half of it stored", 3, 120, -1, false},
         {"acknowledged and lost", 4, 620, -1, false},
         {"stored though its announcement was cut short", 2, 120, 2, false},
@@ -49,7 +54,7 @@ TEST(StoreLedger, AStoreIsWholeOnlyAsTheAcknowledgedMovesMakeIt) {
         SCOPED_TRACE(c.what);
         testing_support::TempFolder folder;
         const auto trace = folder.path() / "trace.jsonl";
-        std::ofstream(trace) << purchaseTrace(c.lines);
+        std::ofstream(trace) << purchaseTrace(c.lines, c.cut);
         engine::MemorySettingsStore store;
         StoreLedger ledger;
         ledger.setByTool(store, "coins", 620);

@@ -30,8 +30,11 @@ void StoreLedger::Money::add(const nlohmann::json& figures) {
 
 void StoreLedger::readTrace(const std::filesystem::path& trace, std::vector<std::string>& problems) {
     std::ifstream in(trace, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!text.empty() && text.back() != '\n') problems.push_back("the trace ends in half a line");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A kill can land inside the write of a line (the kernel may stop a write to a file between
+    // pages): the line it cut was never written, as if the kill had come just before it.
+    const std::size_t lastEnd = text.find_last_of('\n');
+    text.erase(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     std::optional<std::pair<std::string, Value>> inFlight;
     std::optional<Group> group;
     lastMoves_.clear();

@@ -84,7 +84,8 @@ void Trace::emit(double t, const std::string& event, const std::vector<TraceFiel
 
 void Trace::write(std::string line) {
     if (writeFailed()) return;
-    // Each line goes out whole before the next is made, so a killed run leaves only whole lines.
+    // Each line is flushed before the next is made, so a killed run leaves whole lines but for the
+    // last, which the kill may cut short.
     line += '\n';
     errno = 0;
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) fail();
