@@ -35,7 +35,7 @@ std::filesystem::path acceptingProfile(const TempFolder& data) {
     return profile;
 }
 
-// The README's recipe: read the game scene's time in the trace of a plain start, move the stored
+// The recipe in docs/input-scripts.md: read the game scene's time in the trace of a plain start, move the stored
 // input by it less one frame, and the level is won from a plain start, the app-open ad included.
 TEST(PlainStartRecipe, TheStoredInputMovedByTheGameScenesTraceTimeWinsPastTheAppOpenAd) {
     TempFolder data;

@@ -161,7 +161,7 @@ TEST(ConsentSdk, NoFormIsShownWhenNoneIsRequired) {
     EXPECT_EQ(world.runtime.findFirst<sdk::ConsentFormCard>(), nullptr);
 }
 
-// The README documents the default profile by these values; the code defaults must agree.
+// docs/sdk-profile.md documents the default profile by these values; the code defaults must agree.
 TEST(ConsentSdk, TheShippedProfileIsTheCodeDefaultAndBadValuesNameTheField) {
     const ConsentProfile shipped = ConsentProfile::load(sdk::SdkProfile::defaultFile());
     const ConsentProfile code;

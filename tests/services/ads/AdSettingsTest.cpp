@@ -61,7 +61,7 @@ TEST(AdSettings, AMalformedDeploymentValueNamesTheFileAndTheField) {
     AdsIds::load(AdsIds::defaultFile());
 }
 
-// The README documents the default profile by these values; the code defaults must agree.
+// docs/sdk-profile.md documents the default profile by these values; the code defaults must agree.
 TEST(AdSettings, TheShippedSdkProfileIsTheCodeDefault) {
     const sdk::MediationProfile shipped = sdk::SdkProfile::load(sdk::SdkProfile::defaultFile()).mediation;
     const sdk::MediationProfile code;
