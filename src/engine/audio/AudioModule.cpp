@@ -105,6 +105,9 @@ void AudioModule::openDeviceInBackground() {
     // the main thread.
     opening_ = std::thread([this] {
         openingError_ = tryOpen(openedDevice_);
+        // SDL keeps per-thread data (its error text among it) that only its own threads free on
+        // their way out; this one is ours, so it frees them itself.
+        SDL_TLSCleanup();
         opened_ = true;
     });
 }
