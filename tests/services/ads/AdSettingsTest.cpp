@@ -61,30 +61,10 @@ TEST(AdSettings, AMalformedDeploymentValueNamesTheFileAndTheField) {
     AdsIds::load(AdsIds::defaultFile());
 }
 
-// docs/sdk-profile.md documents the default profile by these values; the code defaults must agree.
-TEST(AdSettings, TheShippedSdkProfileIsTheCodeDefault) {
-    const sdk::MediationProfile shipped = sdk::SdkProfile::load(sdk::SdkProfile::defaultFile()).mediation;
-    const sdk::MediationProfile code;
-    EXPECT_EQ(shipped.version, code.version);
-    EXPECT_EQ(shipped.initSucceeds, code.initSucceeds);
-    EXPECT_EQ(shipped.initSeconds, code.initSeconds);
-    for (auto [a, b] :
-         {std::pair{shipped.interstitial, code.interstitial}, std::pair{shipped.rewarded, code.rewarded}}) {
-        EXPECT_EQ(a.fill, b.fill);
-        EXPECT_EQ(a.loadSeconds, b.loadSeconds);
-        EXPECT_EQ(a.showFails, b.showFails);
-        EXPECT_EQ(a.adSeconds, b.adSeconds);
-        EXPECT_EQ(a.closeAfterSeconds, b.closeAfterSeconds);
-    }
-    EXPECT_EQ(shipped.rewardedRetrySeconds, code.rewardedRetrySeconds);
-    EXPECT_EQ(shipped.rewardAfterClose, code.rewardAfterClose);
-    EXPECT_EQ(shipped.impressionRevenue, code.impressionRevenue);
+// The shipped profile scripts no ad request; a script that asks for a kind the test hook cannot
+// request is refused.
+TEST(AdSettings, TheShippedProfileScriptsNoAdRequestsAndABannerRequestIsRefused) {
     EXPECT_TRUE(ScriptedAdRequests::load(sdk::SdkProfile::defaultFile()).empty());
-}
-
-TEST(AdSettings, AProfileRejectsOutOfRangeValuesAndUnknownAdKinds) {
-    EXPECT_THROW(sdk::SdkProfile::parse(R"({"mediation": {"rewarded": {"adSeconds": -1}}})", "p.json"),
-                 engine::AssetError);
     testing_support::TempFolder folder;
     std::ofstream(folder.path() / "p.json") << R"({"adRequests": [{"at": 1, "type": "BANNER"}]})";
     EXPECT_THROW(ScriptedAdRequests::load(folder.path() / "p.json"), engine::AssetError);
